@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building and testing Wordlark need. Idempotent and
+# quiet: packages already there are not touched, and a busy package manager is waited for.
+set -euo pipefail
+
+packages=(
+  # build and unit tests
+  cmake ninja-build g++ libgtest-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+sudo_ apt-get -qq -o DPkg::Lock::Timeout=600 update
+sudo_ apt-get -y -qq -o DPkg::Lock::Timeout=600 install --no-install-recommends "${missing[@]}" >/dev/null
