@@ -1,0 +1,96 @@
+// The CLIPBOARD selection through Qt. While we own it, Qt serves our data to whoever asks, as
+// long as events are pumped.
+#include "platform/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSet>
+
+#include "platform/qt/backend.h"
+
+namespace wl::qt {
+namespace {
+
+// Targets that describe the selection or steer its transfer rather than carry data.
+bool IsTransferTarget(const QString& name) {
+  static const QSet<QString> skip = {u"TARGETS"_qs,      u"TIMESTAMP"_qs, u"MULTIPLE"_qs,
+                                     u"SAVE_TARGETS"_qs, u"DELETE"_qs,    u"INCR"_qs};
+  return skip.contains(name);
+}
+
+struct Counter {
+  uint64_t value = 1;
+  bool watching = false;
+};
+
+Counter& Sequence() {
+  static Counter counter;
+  return counter;
+}
+
+// Another owner's change arrives as an event; our own writes count at once, so that a late
+// notice of them can never look like someone else's copy.
+QClipboard* Clipboard() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!Sequence().watching) {
+    Sequence().watching = true;
+    QObject::connect(clipboard, &QClipboard::changed, clipboard, [clipboard](QClipboard::Mode m) {
+      if (m == QClipboard::Clipboard && !clipboard->ownsClipboard()) ++Sequence().value;
+    });
+  }
+  return clipboard;
+}
+
+}  // namespace
+}  // namespace wl::qt
+
+namespace wl::clipboard {
+
+std::u16string GetText() {
+  return qt::FromQString(qt::Clipboard()->text(QClipboard::Clipboard));
+}
+
+void SetText(const std::u16string& text) {
+  qt::Clipboard()->setText(qt::ToQString(text), QClipboard::Clipboard);
+  ++qt::Sequence().value;
+}
+
+void Clear() {
+  qt::Clipboard()->clear(QClipboard::Clipboard);
+  ++qt::Sequence().value;
+}
+
+Snapshot Save() {
+  Snapshot snapshot;
+  const QMimeData* data = qt::Clipboard()->mimeData(QClipboard::Clipboard);
+  if (!data) return snapshot;
+  for (const QString& format : data->formats()) {
+    if (qt::IsTransferTarget(format)) continue;
+    const QByteArray bytes = data->data(format);
+    snapshot.formats.push_back({format.toStdString(), {bytes.begin(), bytes.end()}});
+  }
+  return snapshot;
+}
+
+void Restore(const Snapshot& snapshot) {
+  if (snapshot.formats.empty()) {
+    Clear();
+    return;
+  }
+  auto* data = new QMimeData;
+  for (const auto& format : snapshot.formats) {
+    data->setData(QString::fromStdString(format.name),
+                  QByteArray(reinterpret_cast<const char*>(format.data.data()),
+                             static_cast<qsizetype>(format.data.size())));
+  }
+  qt::Clipboard()->setMimeData(data, QClipboard::Clipboard);
+  ++qt::Sequence().value;
+}
+
+uint64_t SequenceNumber() {
+  qt::Clipboard();
+  return qt::Sequence().value;
+}
+
+}  // namespace wl::clipboard

@@ -1,0 +1,224 @@
+#include "platform/qt/help_form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/backend.h"
+
+namespace wl::qt {
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+// Faces of the window's era, mapped to the nearest faces a Linux desktop has: the same
+// metrics where a metric-compatible face exists, the same point size always.
+void MapOldFaces() {
+  static const bool mapped = [] {
+    const QStringList sans = {u"Liberation Sans"_qs, u"Arimo"_qs, u"DejaVu Sans"_qs,
+                              u"Sans Serif"_qs};
+    QFont::insertSubstitutions(u"MS Sans Serif"_qs, sans);
+    QFont::insertSubstitutions(u"Arial"_qs, sans);
+    return true;
+  }();
+  (void)mapped;
+}
+
+QFont ToQFont(const FontSpec& spec) {
+  QFont font(ToQString(spec.face));
+  font.setPointSizeF(spec.points);
+  font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(spec.weight, 100, 900)));
+  font.setItalic(spec.italic);
+  font.setUnderline(spec.underline);
+  font.setStrikeOut(spec.strikeout);
+  return font;
+}
+
+int16_t MouseButtons(Qt::MouseButtons buttons) {
+  int16_t out = 0;
+  if (buttons & Qt::LeftButton) out |= 1;
+  if (buttons & Qt::RightButton) out |= 2;
+  if (buttons & Qt::MiddleButton) out |= 4;
+  return out;
+}
+
+int16_t ShiftState(Qt::KeyboardModifiers modifiers) {
+  int16_t out = 0;
+  if (modifiers & Qt::ShiftModifier) out |= 1;
+  if (modifiers & Qt::ControlModifier) out |= 2;
+  if (modifiers & Qt::AltModifier) out |= 4;
+  return out;
+}
+
+}  // namespace
+
+HelpForm::HelpForm(const FormLayout& layout, FormEvents& events)
+    : QWidget(nullptr), events_(events), layout_(layout) {
+  MapOldFaces();
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (layout.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (layout.minButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (layout.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+  setWindowFlags(flags);
+  setWindowTitle(ToQString(layout.caption));
+  setWindowIcon(ProgramIcon());
+  setObjectName(QString::fromStdString(layout.name));
+
+  const QRect client(ToPixelsX(layout.left), ToPixelsY(layout.top), ToPixelsX(layout.clientWidth),
+                     ToPixelsY(layout.clientHeight));
+  if (layout.fixedSingleBorder) setFixedSize(client.size());
+  setGeometry(client);
+  setMouseTracking(true);
+  installEventFilter(this);
+
+  for (const auto& spec : layout.controls) controls_.push_back({&spec, Render(spec)});
+
+  // Tab moves between the controls that take the focus, in their tab order.
+  QWidget* previous = nullptr;
+  for (const ControlSpec* spec : FocusOrder(layout)) {
+    for (const auto& c : controls_) {
+      if (c.spec != spec) continue;
+      if (previous) setTabOrder(previous, c.widget);
+      previous = c.widget;
+    }
+  }
+
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] { ClickButton(&ControlSpec::isCancel); });
+}
+
+float HelpForm::TwipsPerPixelX() const {
+  return static_cast<float>(kTwipsPerInch / QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+}
+
+float HelpForm::TwipsPerPixelY() const {
+  return static_cast<float>(kTwipsPerInch / QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+}
+
+int HelpForm::ToPixelsX(int32_t twips) const {
+  return static_cast<int>(std::lround(twips / TwipsPerPixelX()));
+}
+
+int HelpForm::ToPixelsY(int32_t twips) const {
+  return static_cast<int>(std::lround(twips / TwipsPerPixelY()));
+}
+
+QRect HelpForm::ToPixels(const TwipsRect& r) const {
+  return QRect(ToPixelsX(r.left), ToPixelsY(r.top), ToPixelsX(r.width), ToPixelsY(r.height));
+}
+
+QWidget* HelpForm::Render(const ControlSpec& spec) {
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case ControlKind::Label: widget = RenderLabel(spec); break;
+    case ControlKind::Button: widget = RenderButton(spec); break;
+    case ControlKind::Image: widget = RenderImage(spec); break;
+  }
+  widget->setObjectName(QString::fromStdString(spec.name) +
+                        (spec.index >= 0 ? u"(%1)"_qs.arg(spec.index) : QString()));
+  widget->setMouseTracking(true);
+  widget->installEventFilter(this);
+  widget->raise();  // a later control is drawn above an earlier one
+  return widget;
+}
+
+QWidget* HelpForm::RenderLabel(const ControlSpec& spec) {
+  auto* label = new QLabel(ToQString(spec.caption), this);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAutoFillBackground(true);  // opaque: drawn over whatever lies beneath
+  label->setFocusPolicy(Qt::NoFocus);
+  if (spec.font) label->setFont(ToQFont(*spec.font));
+  if (spec.foreColor) {
+    QPalette palette = label->palette();
+    const Rgb& c = *spec.foreColor;
+    palette.setColor(QPalette::WindowText, QColor(c.red, c.green, c.blue));
+    label->setPalette(palette);
+  }
+  label->setWordWrap(spec.wordWrap);
+  label->setGeometry(ToPixels(spec.rect));
+  if (spec.autoSize) label->resize(label->sizeHint());
+  return label;
+}
+
+QWidget* HelpForm::RenderButton(const ControlSpec& spec) {
+  auto* button = new QPushButton(ToQString(spec.caption), this);  // "&x" gives Alt+X
+  button->setGeometry(ToPixels(spec.rect));
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->setAutoDefault(true);  // Enter chooses the button that has the focus
+  button->setDefault(spec.isDefault);
+  if (spec.font) button->setFont(ToQFont(*spec.font));
+  const ControlId id{spec.name, spec.index};
+  connect(button, &QPushButton::clicked, this, [this, id] { events_.Click(id); });
+  return button;
+}
+
+QWidget* HelpForm::RenderImage(const ControlSpec& spec) {
+  auto* image = new QLabel(this);
+  const QRect rect = ToPixels(spec.rect);
+  image->setGeometry(rect);
+  image->setPixmap(ProgramIcon().pixmap(rect.size()));
+  image->setScaledContents(spec.stretch);
+  image->setFocusPolicy(Qt::NoFocus);
+  return image;
+}
+
+void HelpForm::FocusFirstControl() {
+  const auto order = FocusOrder(layout_);
+  if (order.empty()) return;
+  for (const auto& c : controls_) {
+    if (c.spec == order.front()) c.widget->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void HelpForm::ClickButton(bool ControlSpec::*role) {
+  for (const auto& c : controls_) {
+    if (c.spec->*role) {
+      events_.Click({c.spec->name, c.spec->index});
+      return;
+    }
+  }
+}
+
+// The close box, Close in the system menu and Alt+F4 ask the form's code; only the form's
+// own destruction closes the window.
+void HelpForm::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  events_.CloseRequested(kFormControlMenu);
+}
+
+void HelpForm::RaiseMouseMove(QMouseEvent* event) {
+  const QPointF at = mapFromGlobal(event->globalPosition());
+  events_.MouseMove(MouseButtons(event->buttons()), ShiftState(event->modifiers()),
+                    static_cast<float>(at.x() * TwipsPerPixelX()),
+                    static_cast<float>(at.y() * TwipsPerPixelY()));
+}
+
+bool HelpForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    RaiseMouseMove(static_cast<QMouseEvent*>(event));
+    return false;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    for (const auto& c : controls_) {
+      if (c.widget != watched || !c.spec->clickable || c.spec->kind == ControlKind::Button) continue;
+      if (mouse->button() == Qt::LeftButton && c.widget->rect().contains(mouse->position().toPoint())) {
+        events_.Click({c.spec->name, c.spec->index});
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace wl::qt
