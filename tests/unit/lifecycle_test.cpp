@@ -119,6 +119,8 @@ TEST_F(LifecycleTest, ExitEscapeBothMenusSessionEndAndEndTaskEndFully) {
       {"tray menu's Exit", [] { frmHelp::mnuTrayExit_Click(); }},
       {"session end", [] { fake::SessionEnd(); }},
       {"end task", [] { fake::EndTask(); }},
+      {"reason 4, should it come", [] { frmHelp::Events().CloseRequested(kFormMdiForm); }},
+      {"reason 5, should it come", [] { frmHelp::Events().CloseRequested(kFormOwner); }},
   };
   const std::vector<std::string> shutdown = {
       "Shell_NotifyIconA(2)",
