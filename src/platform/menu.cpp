@@ -18,7 +18,9 @@ std::vector<MenuItem>::const_iterator Menu::Find(const MenuItemId& id) const {
   return std::find_if(items_.begin(), items_.end(), [&](const MenuItem& m) { return m.id == id; });
 }
 
-bool Menu::Has(const MenuItemId& id) const { return Find(id) != items_.end(); }
+bool Menu::Has(const MenuItemId& id) const {
+  return Find(id) != items_.end();
+}
 
 MenuItem& Menu::Item(const MenuItemId& id) {
   auto it = Find(id);

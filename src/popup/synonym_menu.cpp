@@ -18,7 +18,11 @@ Menu MakeSynonymMenu() {
               });
 }
 
-void mnuSyn_Click(int16_t) { throw Failure(u"The synonym menu is not built yet"); }
-void mnuLarkThesaurus_Click() { throw Failure(u"The synonym menu is not built yet"); }
+void mnuSyn_Click(int16_t) {
+  throw Failure(u"The synonym menu is not built yet");
+}
+void mnuLarkThesaurus_Click() {
+  throw Failure(u"The synonym menu is not built yet");
+}
 
 }  // namespace wl::frmHelp
