@@ -76,10 +76,11 @@ QWidget* TrayWidget() {
   return nullptr;
 }
 
-void WatchClicks() {
+void WatchClicks(const QString& tip) {
   Tray& tray = TheTray();
   if (QWidget* widget = TrayWidget()) {
     widget->installEventFilter(&tray.clicks);
+    widget->setWindowTitle(tip);  // the docked icon's name is its tip, for assistive tools
     tray.watchingWidget = true;
   }
   // A tray host that speaks D-Bus has no widget here: its activations are the clicks.
@@ -95,9 +96,10 @@ bool AddIcon(const shell32::NotifyIconRecord& record) {
   Tray& tray = TheTray();
   if (tray.icon) return false;  // one icon, added once
   tray.icon = std::make_unique<QSystemTrayIcon>(ProgramIcon());
-  tray.icon->setToolTip(TipOf(record));
+  const QString tip = TipOf(record);
+  tray.icon->setToolTip(tip);
   tray.icon->show();
-  WatchClicks();
+  WatchClicks(tip);
   return QSystemTrayIcon::isSystemTrayAvailable();
 }
 

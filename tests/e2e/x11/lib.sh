@@ -1,0 +1,167 @@
+# Shared steps of the end-to-end scenarios: a private X server with a tray host, the program,
+# the foreign editor, and checks by what the user would see or get. Sourced by scenario.sh.
+
+WORK=$(mktemp -d /tmp/wordlark-e2e.XXXXXX)
+OWN_PIDS=()
+
+# Only the processes this scenario started are ended, newest first.
+cleanup() {
+  local i
+  for ((i = ${#OWN_PIDS[@]} - 1; i >= 0; i--)); do kill "${OWN_PIDS[i]}" 2>/dev/null || true; done
+  for ((i = ${#OWN_PIDS[@]} - 1; i >= 0; i--)); do wait "${OWN_PIDS[i]}" 2>/dev/null || true; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${WORDLARK_LOG:-}" ] && [ -s "$WORDLARK_LOG" ] && sed 's/^/  wordlark: /' "$WORDLARK_LOG" >&2
+  exit 1
+}
+
+# wait_until SECONDS COMMAND...: polls until the command succeeds.
+wait_until() {
+  local limit=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.05
+  done
+}
+
+# A fresh X server on a free display, without key repeat (a lost release must not repeat).
+start_x() {
+  export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_CACHE_HOME="$WORK/cache"
+  export XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/home/.local/share"
+  export NO_AT_BRIDGE=1 GTK_A11Y=none
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  OWN_PIDS+=($!)
+  wait_until 10 test -s "$WORK/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$WORK/display")"
+  xset r off
+}
+
+start_tray() {
+  trayer --edge top --align right --widthtype request --height 24 --SetDockType false \
+    >"$WORK/trayer.log" 2>&1 &
+  OWN_PIDS+=($!)
+  wait_until 5 xdotool search --onlyvisible --class trayer || fail "the tray host did not start"
+}
+
+# start_wordlark [PROGRAM]: starts the program (by default the one under test) in the
+# background; WORDLARK_PID and WORDLARK_LOG tell where it is.
+start_wordlark() {
+  local program=${1:-$WORDLARK}
+  WORDLARK_LOG="$WORK/wordlark.log"
+  "$program" >"$WORDLARK_LOG" 2>&1 &
+  WORDLARK_PID=$!
+  OWN_PIDS+=($WORDLARK_PID)
+}
+
+wordlark_running() { kill -0 "$WORDLARK_PID" 2>/dev/null; }
+wordlark_ended() { ! wordlark_running; }
+
+# The help window: a top-level window (no window manager: a child of the root) named
+# "Wordlark 1.0" that is mapped.
+help_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Wordlark 1\.0$' 2>/dev/null); do
+    xwininfo -children -id "$id" | grep -q 'Parent window id: 0x[0-9a-f]* (the root window)' &&
+      { echo "$id"; return 0; }
+  done
+  return 1
+}
+help_window_shown() { help_window >/dev/null; }
+help_window_hidden() { ! help_window >/dev/null; }
+
+# The tray icon: our window docked inside the tray host; its name is its tip.
+tray_icon() {
+  local id
+  for id in $(xdotool search --classname '^wordlark$' 2>/dev/null); do
+    xwininfo -children -id "$id" | grep -q 'Parent window id: .*(the root window)' && continue
+    xwininfo -id "$id" | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
+  done
+  return 1
+}
+tray_icon_docked() { tray_icon >/dev/null; }
+no_tray_icon() { ! tray_icon >/dev/null; }
+
+# Our popup menus and message boxes: mapped windows of ours other than the two above.
+wordlark_popups() {
+  local id help tray
+  help=$(help_window 2>/dev/null || true)
+  tray=$(tray_icon 2>/dev/null || true)
+  for id in $(xdotool search --onlyvisible --classname '^wordlark$' 2>/dev/null); do
+    [ "$id" = "$help" ] || [ "$id" = "$tray" ] && continue
+    xwininfo -id "$id" | grep -q 'Width: 1$' && continue
+    echo "$id"
+  done
+}
+popup_open() { [ -n "$(wordlark_popups)" ]; }
+no_popup_open() { [ -z "$(wordlark_popups)" ]; }
+
+# A message box of ours, by its title.
+message_box() { xdotool search --onlyvisible --name "^$1\$"; }
+no_message_box() { ! message_box "$1" >/dev/null 2>&1; }
+
+# Starts the program and waits until its help window, tray icon and hook are there.
+start_wordlark_ready() {
+  start_wordlark "$@"
+  wait_until 10 help_window_shown || fail "no help window"
+  wait_until 10 tray_icon_docked || fail "no tray icon"
+}
+
+double_click_tray_icon() {
+  xdotool mousemove --window "$(tray_icon)" 8 8 click --repeat 2 --delay 60 1
+}
+
+right_click_tray_icon() {
+  xdotool mousemove --window "$(tray_icon)" 8 8 mousedown 3
+  sleep 0.1
+  xdotool mouseup 3
+}
+
+# The foreign editor with a known file; MOUSEPAD_WINDOW is its window, focused.
+start_mousepad() {
+  local file=$1
+  mousepad --disable-server "$file" >"$WORK/mousepad.log" 2>&1 &
+  OWN_PIDS+=($!)
+  MOUSEPAD_PID=$!
+  wait_until 10 xdotool search --onlyvisible --name "$(basename "$file")" ||
+    fail "mousepad did not open $file"
+  MOUSEPAD_WINDOW=$(xdotool search --onlyvisible --name "$(basename "$file")" | head -1)
+  xdotool windowfocus --sync "$MOUSEPAD_WINDOW"
+}
+
+# mousepad's own windows beyond its main one: its context menu when one is open.
+mousepad_menu_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --class '^mousepad$' 2>/dev/null); do
+    [ "$id" = "$MOUSEPAD_WINDOW" ] && continue
+    xwininfo -id "$id" | grep -q 'Width: [0-9][0-9]' && return 0
+  done
+  return 1
+}
+mousepad_menu_closed() { ! mousepad_menu_open; }
+
+# Saves the editor's text and waits until the file says what it should.
+saved_file_is() {
+  local file=$1 expected=$2
+  xdotool key ctrl+s
+  wait_until 5 grep -qxF "$expected" "$file" || fail "the file holds '$(cat "$file")', not '$expected'"
+}
+
+no_key_left_down() {
+  local down
+  down=$("$TOOLS/e2e_xtool" down)
+  [ -z "$down" ] || fail "left down at the end: $(echo $down)"
+}
+
+screenshot() {
+  [ -n "${SCREENSHOT_DIR:-}" ] || return 0
+  mkdir -p "$SCREENSHOT_DIR"
+  "$TOOLS/e2e_screenshot" "$SCREENSHOT_DIR/$1" "${@:2}" 2>/dev/null || true
+}
