@@ -53,8 +53,7 @@ std::u16string HeaderCut(const std::u16string& text) {
 }
 
 word::Application& Thesaurus() {
-  if (!modWord::WordApp)
-    throw Failure(u"The thesaurus is not available: no word processor is open");
+  if (!modWord::WordApp) throw Failure(u"The thesaurus is not available: no word processor");
   return *modWord::WordApp;
 }
 
