@@ -3,4 +3,6 @@
 #include "app/layout.h"
 #include "platform/toolkit.h"
 
-int main() { return wl::toolkit::Run(wl::HelpWindowLayout(), wl::frmHelp::Events()); }
+int main() {
+  return wl::toolkit::Run(wl::HelpWindowLayout(), wl::frmHelp::Events());
+}

@@ -11,8 +11,8 @@
 // context, which the program's UI thread iterates in its event loop and in every nested pump
 // (menus, message boxes, explicit pumps), so the routine always runs on the UI thread and may
 // itself pump and be called again, nested.
-#include <X11/Xlib.h>
 #include <X11/XKBlib.h>
+#include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
 #include <glib.h>
@@ -92,8 +92,9 @@ void ForEachLockCombination(Display* display, Fn&& fn) {
 void Ungrab() {
   if (!hook.grabbed) return;
   Window root = DefaultRootWindow(hook.display);
-  ForEachLockCombination(hook.display,
-                         [&](unsigned mods) { XUngrabButton(hook.display, kGestureButton, mods, root); });
+  ForEachLockCombination(hook.display, [&](unsigned mods) {
+    XUngrabButton(hook.display, kGestureButton, mods, root);
+  });
   hook.grabbed = false;
 }
 
@@ -113,10 +114,11 @@ void Grab() {
   if (grabRefused) {
     Ungrab();
     if (!hook.toldObserving) {
-      std::fputs("dsmouse: another program (the window manager?) already uses Alt with the right "
-                 "mouse button; the clicks of the gesture will also reach the program under the "
-                 "pointer\n",
-                 stderr);
+      std::fputs(
+          "dsmouse: another program (the window manager?) already uses Alt with the right "
+          "mouse button; the clicks of the gesture will also reach the program under the "
+          "pointer\n",
+          stderr);
       hook.toldObserving = true;
     }
   }
@@ -137,7 +139,8 @@ void SelectEvents(bool on) {
 
 void ReadButtonMap() {
   hook.buttonMap.fill(0);
-  for (unsigned i = 0; i < hook.buttonMap.size(); ++i) hook.buttonMap[i] = static_cast<unsigned char>(i);
+  for (unsigned i = 0; i < hook.buttonMap.size(); ++i)
+    hook.buttonMap[i] = static_cast<unsigned char>(i);
   unsigned char map[32];
   const int n = XGetPointerMapping(hook.display, map, sizeof map);
   for (int i = 0; i < n && i + 1 < static_cast<int>(hook.buttonMap.size()); ++i) {
@@ -147,10 +150,14 @@ void ReadButtonMap() {
 
 int32_t ButtonMessage(unsigned button, bool press) {
   switch (button) {
-    case Button1: return press ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    case Button2: return press ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-    case Button3: return press ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-    default: return 0;  // wheel and extra buttons are not reported
+    case Button1:
+      return press ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    case Button2:
+      return press ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    case Button3:
+      return press ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    default:
+      return 0;  // wheel and extra buttons are not reported
   }
 }
 
@@ -229,7 +236,8 @@ gboolean Prepare(GSource*, gint* timeout) {
 
 gboolean Check(GSource* source) {
   auto* s = reinterpret_cast<HookSource*>(source);
-  return hook.display && ((s->poll.revents & G_IO_IN) || XEventsQueued(hook.display, QueuedAlready) > 0);
+  return hook.display &&
+         ((s->poll.revents & G_IO_IN) || XEventsQueued(hook.display, QueuedAlready) > 0);
 }
 
 // One event at a time: the routine may pump, and a nested dispatch goes on with the next.
@@ -319,8 +327,10 @@ DSMOUSE_EXPORT int32_t SetDiscard(int32_t setting) {
 DSMOUSE_EXPORT int32_t SetMoveCallback(int32_t flag, DsMouseProc proc) {
   if (flag == 0 || !proc) {
     hook.moveProc = nullptr;
-    if (!hook.proc) Remove();
-    else SelectEvents(true);
+    if (!hook.proc)
+      Remove();
+    else
+      SelectEvents(true);
     return 1;
   }
   if (!OpenConnection()) return 0;
@@ -330,5 +340,9 @@ DSMOUSE_EXPORT int32_t SetMoveCallback(int32_t flag, DsMouseProc proc) {
   return 1;
 }
 
-DSMOUSE_EXPORT int32_t AddMouseWindow(int32_t) { return 0; }
-DSMOUSE_EXPORT int32_t RemoveMouseWindow(int32_t) { return 0; }
+DSMOUSE_EXPORT int32_t AddMouseWindow(int32_t) {
+  return 0;
+}
+DSMOUSE_EXPORT int32_t RemoveMouseWindow(int32_t) {
+  return 0;
+}

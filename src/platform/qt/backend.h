@@ -27,7 +27,12 @@ inline QString ToQString(std::u16string_view text) {
   return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
-inline std::u16string FromQString(const QString& text) { return text.toStdU16String(); }
+inline std::u16string FromQString(const QString& text) {
+  return text.toStdU16String();
+}
+
+// Starts following the keyboard (user32): needs the application.
+void WatchKeyboard();
 
 // Runs work after the current event has been handled, on the UI thread, as a fresh event.
 void Post(std::function<void()> work);

@@ -94,11 +94,13 @@ HelpForm::HelpForm(const FormLayout& layout, FormEvents& events)
 }
 
 float HelpForm::TwipsPerPixelX() const {
-  return static_cast<float>(kTwipsPerInch / QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+  return static_cast<float>(kTwipsPerInch /
+                            QGuiApplication::primaryScreen()->logicalDotsPerInchX());
 }
 
 float HelpForm::TwipsPerPixelY() const {
-  return static_cast<float>(kTwipsPerInch / QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+  return static_cast<float>(kTwipsPerInch /
+                            QGuiApplication::primaryScreen()->logicalDotsPerInchY());
 }
 
 int HelpForm::ToPixelsX(int32_t twips) const {
@@ -116,9 +118,15 @@ QRect HelpForm::ToPixels(const TwipsRect& r) const {
 QWidget* HelpForm::Render(const ControlSpec& spec) {
   QWidget* widget = nullptr;
   switch (spec.kind) {
-    case ControlKind::Label: widget = RenderLabel(spec); break;
-    case ControlKind::Button: widget = RenderButton(spec); break;
-    case ControlKind::Image: widget = RenderImage(spec); break;
+    case ControlKind::Label:
+      widget = RenderLabel(spec);
+      break;
+    case ControlKind::Button:
+      widget = RenderButton(spec);
+      break;
+    case ControlKind::Image:
+      widget = RenderImage(spec);
+      break;
   }
   widget->setObjectName(QString::fromStdString(spec.name) +
                         (spec.index >= 0 ? u"(%1)"_qs.arg(spec.index) : QString()));
@@ -212,8 +220,10 @@ bool HelpForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     for (const auto& c : controls_) {
-      if (c.widget != watched || !c.spec->clickable || c.spec->kind == ControlKind::Button) continue;
-      if (mouse->button() == Qt::LeftButton && c.widget->rect().contains(mouse->position().toPoint())) {
+      if (c.widget != watched || !c.spec->clickable || c.spec->kind == ControlKind::Button)
+        continue;
+      if (mouse->button() == Qt::LeftButton &&
+          c.widget->rect().contains(mouse->position().toPoint())) {
         events_.Click({c.spec->name, c.spec->index});
       }
     }

@@ -27,7 +27,11 @@ std::u16string UpperCase(std::u16string_view text) {
   return out;
 }
 
-std::string ToAnsi(std::u16string_view text) { return cp1252::FromUtf16(text); }
-std::u16string FromAnsi(std::string_view bytes) { return cp1252::ToUtf16(bytes); }
+std::string ToAnsi(std::u16string_view text) {
+  return cp1252::FromUtf16(text);
+}
+std::u16string FromAnsi(std::string_view bytes) {
+  return cp1252::ToUtf16(bytes);
+}
 
 }  // namespace wl::locale

@@ -49,8 +49,7 @@ class TrayClicks : public QObject {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) {
       Notify(WM_RBUTTONUP);
-    } else if (event->type() == QEvent::MouseButtonDblClick &&
-               mouse->button() == Qt::LeftButton) {
+    } else if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
       Notify(WM_LBUTTONDBLCLK);
     }
     return false;
@@ -119,16 +118,19 @@ namespace wl::shell32 {
 
 bool Shell_NotifyIconA(uint32_t message, NotifyIconRecord& record) {
   switch (message) {
-    case NIM_ADD: return qt::AddIcon(record);
-    case NIM_DELETE: return qt::DeleteIcon();
-    default: return false;
+    case NIM_ADD:
+      return qt::AddIcon(record);
+    case NIM_DELETE:
+      return qt::DeleteIcon();
+    default:
+      return false;
   }
 }
 
 // The default verb opens the address with the desktop's handler, the address passed as one
 // argument and no shell in between.
-intptr_t ShellExecuteA(uintptr_t, const char* operation, const char* file, const char*,
-                       const char*, int32_t) {
+intptr_t ShellExecuteA(uintptr_t, const char* operation, const char* file, const char*, const char*,
+                       int32_t) {
   if (!file) return qt::SE_ERR_FNF;
   if (operation && qstrcmp(operation, "open") != 0) return qt::SE_ERR_NOASSOC;
   const QString target = qt::ToQString(locale::FromAnsi(file));

@@ -2,11 +2,11 @@
 // an ordinary event, so the unload runs where every other handler runs.
 #include "platform/qt/termination.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace wl::qt {
 namespace {

@@ -33,27 +33,40 @@ void Post(std::function<void()> work) {
 
 namespace {
 
-HelpForm* Form() { return State().form; }
+HelpForm* Form() {
+  return State().form;
+}
 
 // Message box styles: the button set in the low four bits, the icon in the next four.
 QMessageBox::StandardButtons Buttons(int32_t style) {
   switch (style & 0x0F) {
-    case 1: return QMessageBox::Ok | QMessageBox::Cancel;
-    case 2: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    case 3: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case 4: return QMessageBox::Yes | QMessageBox::No;
-    case 5: return QMessageBox::Retry | QMessageBox::Cancel;
-    default: return QMessageBox::Ok;
+    case 1:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case 2:
+      return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case 3:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case 4:
+      return QMessageBox::Yes | QMessageBox::No;
+    case 5:
+      return QMessageBox::Retry | QMessageBox::Cancel;
+    default:
+      return QMessageBox::Ok;
   }
 }
 
 QMessageBox::Icon BoxIcon(int32_t style) {
   switch (style & 0xF0) {
-    case 0x10: return QMessageBox::Critical;
-    case 0x20: return QMessageBox::Question;
-    case 0x30: return QMessageBox::Warning;  // the exclamation mark
-    case 0x40: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case 0x10:
+      return QMessageBox::Critical;
+    case 0x20:
+      return QMessageBox::Question;
+    case 0x30:
+      return QMessageBox::Warning;  // the exclamation mark
+    case 0x40:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 
@@ -98,6 +111,7 @@ int Run(const FormLayout& layout, FormEvents& events) {
   State().form = &form;
   State().loaded = true;
 
+  qt::WatchKeyboard();
   qt::WatchTermination([&events] { events.CloseRequested(kAppTaskManager); });
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                    [&events](QSessionManager&) { events.CloseRequested(kAppWindows); });
@@ -126,7 +140,9 @@ void HideForm() {
   if (Form()) Form()->hide();
 }
 
-bool FormVisible() { return Form() && Form()->isVisible(); }
+bool FormVisible() {
+  return Form() && Form()->isVisible();
+}
 
 // The form hides itself when minimized, so the state is the form's own property: it never
 // asks the window manager to iconify the window.
@@ -136,7 +152,9 @@ void SetWindowState(int16_t state) {
   if (State().events) State().events->Resize();
 }
 
-int16_t GetWindowState() { return Form() ? Form()->WindowState() : int16_t{kNormal}; }
+int16_t GetWindowState() {
+  return Form() ? Form()->WindowState() : int16_t{kNormal};
+}
 
 void DestroyForm() {
   if (!State().loaded) return;
@@ -148,16 +166,22 @@ void DestroyForm() {
   QCoreApplication::exit(0);  // every running loop ends once its handlers have returned
 }
 
-bool FormLoaded() { return State().loaded; }
+bool FormLoaded() {
+  return State().loaded;
+}
 
 std::u16string FormCaption() {
   return Form() ? qt::FromQString(Form()->windowTitle()) : std::u16string();
 }
 
-uintptr_t FormHandle() { return Form() ? static_cast<uintptr_t>(Form()->winId()) : 0; }
+uintptr_t FormHandle() {
+  return Form() ? static_cast<uintptr_t>(Form()->winId()) : 0;
+}
 
 // The icon has no handle of its own here; its cache key names it.
-uintptr_t IconHandle() { return static_cast<uintptr_t>(qt::ProgramIcon().cacheKey()); }
+uintptr_t IconHandle() {
+  return static_cast<uintptr_t>(qt::ProgramIcon().cacheKey());
+}
 
 std::optional<MenuItemId> PopupMenu(const Menu& menu) {
   QMenu popup;
@@ -191,6 +215,8 @@ void DoEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-float TwipsPerPixelX() { return Form() ? Form()->TwipsPerPixelX() : 15.0f; }
+float TwipsPerPixelX() {
+  return Form() ? Form()->TwipsPerPixelX() : 15.0f;
+}
 
 }  // namespace wl::toolkit

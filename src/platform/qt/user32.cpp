@@ -2,12 +2,13 @@
 // and the key state comes from the server.
 #include "platform/user32.h"
 
+#include <X11/keysym.h>
 #include <QGuiApplication>
 #include <QSocketNotifier>
-#include <X11/keysym.h>
 #include <map>
 #include <vector>
 
+#include "platform/qt/backend.h"
 #include "platform/qt/x11_keyboard.h"
 
 namespace wl::qt {
@@ -18,17 +19,26 @@ namespace {
 const std::map<int32_t, std::vector<x11::KeySym>>& KeyTable() {
   static const std::map<int32_t, std::vector<x11::KeySym>> table = [] {
     std::map<int32_t, std::vector<x11::KeySym>> t = {
-        {0x08, {XK_BackSpace}},  {0x09, {XK_Tab}},
-        {0x0D, {XK_Return}},     {0x10, {XK_Shift_L, XK_Shift_R}},
+        {0x08, {XK_BackSpace}},
+        {0x09, {XK_Tab}},
+        {0x0D, {XK_Return}},
+        {0x10, {XK_Shift_L, XK_Shift_R}},
         {0x11, {XK_Control_L, XK_Control_R}},
         {0x12, {XK_Alt_L, XK_Alt_R}},
-        {0x1B, {XK_Escape}},     {0x20, {XK_space}},
-        {0x25, {XK_Left}},       {0x26, {XK_Up}},
-        {0x27, {XK_Right}},      {0x28, {XK_Down}},
-        {0x2D, {XK_Insert}},     {0x2E, {XK_Delete}},
-        {0xA0, {XK_Shift_L}},    {0xA1, {XK_Shift_R}},
-        {0xA2, {XK_Control_L}},  {0xA3, {XK_Control_R}},
-        {0xA4, {XK_Alt_L}},      {0xA5, {XK_Alt_R}},
+        {0x1B, {XK_Escape}},
+        {0x20, {XK_space}},
+        {0x25, {XK_Left}},
+        {0x26, {XK_Up}},
+        {0x27, {XK_Right}},
+        {0x28, {XK_Down}},
+        {0x2D, {XK_Insert}},
+        {0x2E, {XK_Delete}},
+        {0xA0, {XK_Shift_L}},
+        {0xA1, {XK_Shift_R}},
+        {0xA2, {XK_Control_L}},
+        {0xA3, {XK_Control_R}},
+        {0xA4, {XK_Alt_L}},
+        {0xA5, {XK_Alt_R}},
     };
     for (int32_t d = 0; d <= 9; ++d) t[0x30 + d] = {static_cast<x11::KeySym>(XK_0 + d)};
     for (int32_t c = 0; c < 26; ++c) t[0x41 + c] = {static_cast<x11::KeySym>(XK_a + c)};
@@ -43,8 +53,10 @@ const std::vector<x11::KeySym>* KeysOf(int32_t vk) {
   return it == KeyTable().end() ? nullptr : &it->second;
 }
 
-// The user's keys are followed between our calls too, so that a key we hold is let go as
-// soon as the user lets go of it.
+}  // namespace
+
+// The user's keys are followed from the start and between our calls, so that the keys the
+// user holds are known and a key we hold is let go as soon as the user lets go of it.
 void WatchKeyboard() {
   static QSocketNotifier* notifier = nullptr;
   if (notifier || !qApp) return;
@@ -52,6 +64,8 @@ void WatchKeyboard() {
   QObject::connect(notifier, &QSocketNotifier::activated, notifier,
                    [] { x11::ProcessKeyboardEvents(); });
 }
+
+namespace {
 
 void* ToolkitDisplay() {
   auto* x11App = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

@@ -21,7 +21,8 @@ namespace wl::qt::x11 {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-// A key we sent that the server dropped (a release of a key not down) is awaited no longer.
+// A key we sent that the server dropped (a release of a key that the XTest device does not
+// hold, while the user holds it on the keyboard) is awaited no longer after this.
 constexpr auto kAwaitLimit = std::chrono::seconds(1);
 
 struct Awaited {
@@ -34,10 +35,9 @@ struct Keyboard {
   Display* display = nullptr;
   int xiOpcode = 0;
   std::set<int> xtestDevices;
-  std::array<bool, 256> physical{};     // the user's keys
-  std::array<bool, 256> xtestDown{};    // the XTest device's keys, ours and the test driver's
-  std::array<bool, 256> oursHeld{};     // keys we pressed through XTest and hold
-  std::array<bool, 256> pressedSince{}; // pressed since the previous reading, by anyone
+  std::array<bool, 256> physical{};      // the user's keys
+  std::array<bool, 256> oursHeld{};      // keys we pressed through XTest and hold
+  std::array<bool, 256> pressedSince{};  // pressed since the previous reading, by anyone
   std::deque<Awaited> awaited;
 };
 
@@ -80,6 +80,10 @@ Display* Connection() {
   K().display = display;
   FindXTestDevices();
   SelectRawKeys();
+  // Whatever is down before we send anything is the user's.
+  char keys[32];
+  XQueryKeymap(display, keys);
+  for (int code = 0; code < 256; ++code) K().physical[code] = keys[code / 8] & (1 << (code % 8));
   return display;
 }
 
@@ -96,17 +100,18 @@ void OnRawKey(const XIRawEvent& raw) {
     k.awaited.pop_front();
   }
   bool ours = false;
-  if (xtest && !k.awaited.empty() && k.awaited.front().keycode == keycode &&
-      k.awaited.front().up == !press) {
-    k.awaited.pop_front();
-    ours = true;
+  if (xtest) {
+    for (auto it = k.awaited.begin(); it != k.awaited.end(); ++it) {
+      if (it->keycode == keycode && it->up == !press) {
+        k.awaited.erase(it);
+        ours = true;
+        break;
+      }
+    }
   }
   if (repeat) return;
   if (press) k.pressedSince[keycode] = true;
-  if (xtest) {
-    k.xtestDown[keycode] = press;
-    k.oursHeld[keycode] = press && ours;
-  }
+  if (xtest) k.oursHeld[keycode] = press && ours;
   if (ours) return;
   k.physical[keycode] = press;
   // The user let go of a key that we hold down on the XTest device: let go of it too, so
@@ -131,8 +136,7 @@ void Drain() {
 
 void SendKeycode(int keycode, bool up) {
   Display* display = K().display;
-  // A release of a key that the XTest device does not hold is dropped by the server.
-  if (!up || K().xtestDown[keycode]) K().awaited.push_back({keycode, up, Clock::now()});
+  K().awaited.push_back({keycode, up, Clock::now()});
   XTestFakeKeyEvent(display, static_cast<unsigned>(keycode), up ? False : True, CurrentTime);
   XSync(display, False);
 }
@@ -148,7 +152,9 @@ std::vector<int> Keycodes(const std::vector<KeySym>& keysyms) {
 
 }  // namespace
 
-int KeyboardConnection() { return ConnectionNumber(Connection()); }
+int KeyboardConnection() {
+  return ConnectionNumber(Connection());
+}
 
 void ProcessKeyboardEvents() {
   Connection();

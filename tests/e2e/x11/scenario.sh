@@ -123,6 +123,36 @@ scenario_plain_right_click_reaches_editor() {
   wait_until 5 mousepad_menu_closed || fail "mousepad's menu stayed open"
 }
 
+# Selects the second word of the first line: mousepad's Ctrl+Right goes to a word's end.
+select_second_word() {
+  xdotool key ctrl+Home ctrl+Right ctrl+Right ctrl+shift+Left
+}
+
+# Holds Alt, presses and releases the right button over the editor; Alt stays held.
+alt_right_click_in_editor() {
+  xdotool mousemove --window "$MOUSEPAD_WINDOW" 200 120
+  xdotool keydown alt mousedown 3
+  sleep 0.1
+  xdotool mouseup 3
+}
+
+scenario_gesture_replaces_word() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  select_second_word
+  alt_right_click_in_editor
+  wait_until 5 popup_open || fail "no synonym menu"
+  xdotool keyup alt
+  screenshot synonym-menu.png
+  mousepad_menu_open && fail "mousepad's own menu opened too"
+  xdotool key Down Down Return # the header, then the first synonym
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_is "$WORK/doc.txt" "The fast brown fox"
+}
+
 "scenario_$NAME"
 no_key_left_down
 echo "PASS: $NAME"
