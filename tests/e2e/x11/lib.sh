@@ -154,6 +154,19 @@ saved_file_is() {
   wait_until 5 grep -qxF "$expected" "$file" || fail "the file holds '$(cat "$file")', not '$expected'"
 }
 
+# own_clipboard TYPE TEXT-OR-FILE: another program (xclip) owns the clipboard with that data.
+own_clipboard() {
+  local type=$1 data=$2
+  if [ -f "$data" ]; then
+    xclip -quiet -selection clipboard -t "$type" -i "$data" >/dev/null 2>&1 &
+  else
+    printf '%s' "$data" | xclip -quiet -selection clipboard -t "$type" >/dev/null 2>&1 &
+  fi
+  OWN_PIDS+=($!)
+  wait_until 5 sh -c "xclip -o -selection clipboard -t TARGETS | grep -qx '$type'" ||
+    fail "xclip did not take the clipboard"
+}
+
 no_key_left_down() {
   local down
   down=$("$TOOLS/e2e_xtool" down)

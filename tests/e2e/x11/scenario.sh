@@ -153,6 +153,67 @@ scenario_gesture_replaces_word() {
   saved_file_is "$WORK/doc.txt" "The fast brown fox"
 }
 
+scenario_cancelled_menu_changes_nothing() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  own_clipboard text/plain "before the gesture"
+  select_second_word
+  alt_right_click_in_editor
+  wait_until 5 popup_open || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key Escape
+  wait_until 5 no_popup_open || fail "Escape did not close the menu"
+  saved_file_is "$WORK/doc.txt" "The quick brown fox"
+  [ "$(xclip -o -selection clipboard)" = "before the gesture" ] ||
+    fail "the clipboard holds '$(xclip -o -selection clipboard)'"
+}
+
+scenario_image_on_clipboard_survives_gesture() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  "$TOOLS/e2e_screenshot" "$WORK/picture.png" 0 0 64 48 2>/dev/null
+  own_clipboard image/png "$WORK/picture.png"
+  select_second_word
+  alt_right_click_in_editor
+  wait_until 5 popup_open || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key Down Down Return
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_is "$WORK/doc.txt" "The fast brown fox"
+  xclip -o -selection clipboard -t image/png >"$WORK/after.png" || fail "no image on the clipboard"
+  cmp -s "$WORK/picture.png" "$WORK/after.png" || fail "the image on the clipboard changed"
+}
+
+scenario_alt_let_go_first_leaves_right_button_working() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  select_second_word
+  xdotool mousemove --window "$MOUSEPAD_WINDOW" 200 120
+  xdotool keydown alt mousedown 3
+  sleep 0.3
+  xdotool keyup alt
+  sleep 0.1
+  xdotool mouseup 3
+  sleep 0.5
+  popup_open && fail "our menu opened although Alt was let go first"
+  mousepad_menu_open && fail "mousepad saw the gesture's click"
+  xdotool mousedown 3
+  sleep 0.1
+  xdotool mouseup 3
+  wait_until 5 mousepad_menu_open || fail "the right button no longer reaches mousepad"
+  xdotool key Escape
+  wait_until 5 mousepad_menu_closed || fail "mousepad's menu stayed open"
+}
+
 "scenario_$NAME"
 no_key_left_down
 echo "PASS: $NAME"
