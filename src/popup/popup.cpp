@@ -22,7 +22,9 @@ enum class Key : uint8_t { Held, Control, C, V };
 
 enum class Send : uint8_t {
   Always,
-  IfStillHeld,  // only while the user still holds the key: never leave a key stuck down
+  IfDown,       // only while the system believes the key down
+  IfStillHeld,  // only after we released it, and while the user still holds it: never
+                // leave a key stuck down
 };
 
 struct KeyStroke {
@@ -41,12 +43,18 @@ constexpr KeyStroke kCopyStrokes[] = {
     {Key::Held, 0, Send::IfStillHeld},
 };
 
+// A synthesized key merges with the keys the user holds: with Alt still down from the
+// gesture, the program would see Ctrl+Alt+V and paste nothing.
 constexpr KeyStroke kPasteStrokes[] = {
+    {Key::Held, KEYEVENTF_KEYUP, Send::IfDown},
     {Key::Control, 0},
     {Key::V, 0},
     {Key::V, KEYEVENTF_KEYUP},
     {Key::Control, KEYEVENTF_KEYUP},
+    {Key::Held, 0, Send::IfStillHeld},
 };
+
+constexpr uint8_t VK_MENU = 18;
 
 uint8_t VirtualKey(Key key, uint8_t held) {
   switch (key) {
@@ -63,10 +71,24 @@ uint8_t VirtualKey(Key key, uint8_t held) {
 }
 
 // Each key event is followed by an event pump, so the foreground program sees it in turn.
+bool ShouldSend(const KeyStroke& stroke, uint8_t vk, bool released) {
+  switch (stroke.send) {
+    case Send::Always:
+      return true;
+    case Send::IfDown:
+      return (static_cast<uint16_t>(user32::GetAsyncKeyState(vk)) & 0x8000) != 0;
+    case Send::IfStillHeld:
+      return released && user32::KeyPhysicallyDown(vk);
+  }
+  return false;
+}
+
 void Type(std::span<const KeyStroke> strokes, uint8_t held) {
+  bool released = false;  // whether we let go of the held key in this sequence
   for (const KeyStroke& stroke : strokes) {
     const uint8_t vk = VirtualKey(stroke.key, held);
-    if (stroke.send == Send::IfStillHeld && !user32::KeyPhysicallyDown(vk)) continue;
+    if (!ShouldSend(stroke, vk, released)) continue;
+    if (stroke.key == Key::Held && stroke.flags == KEYEVENTF_KEYUP) released = true;
     user32::keybd_event(vk, 0, stroke.flags, 0);
     toolkit::DoEvents();
   }
@@ -106,7 +128,7 @@ void PasteReplacement(const std::u16string& text) {
   const uint64_t ours = clipboard::SequenceNumber();
   toolkit::DoEvents();
 
-  Type(kPasteStrokes, 0);
+  Type(kPasteStrokes, VK_MENU);
   Pause(kPasteSettle);
 
   // Someone who copied meanwhile keeps what they copied.

@@ -104,6 +104,21 @@ TEST_F(TransferTest, PasteSendsCtrlVEachKeyFollowedByAPumpThenPausesAndGivesTheC
   EXPECT_EQ(fake::Clipboard().formats.at(fake::kTextFormat), fake::TextBytes(u"copied earlier"));
 }
 
+TEST_F(TransferTest, PasteWithAltStillHeldLetsGoOfItAroundCtrlV) {
+  modPopup::PasteReplacement(u"swift");
+  EXPECT_EQ(fake::LogOf("keybd_event"), (std::vector<std::string>{
+                                            "keybd_event(18,0,2,0)",
+                                            "keybd_event(17,0,0,0)",
+                                            "keybd_event(86,0,0,0)",
+                                            "keybd_event(86,0,2,0)",
+                                            "keybd_event(17,0,2,0)",
+                                            "keybd_event(18,0,0,0)",
+                                        }));
+  EXPECT_EQ(Foreground().shortcutsSeen, std::vector<std::string>{"Ctrl+V"});
+  EXPECT_EQ(Foreground().text, u"The swift brown fox");
+  EXPECT_TRUE(NoKeyLeftDown());
+}
+
 // The capture waits for the program's copy and gives the clipboard back whatever it held.
 TEST_F(TransferTest, CaptureReadsTheCopyWhenItLandsAndLeavesTheClipboardAsItWas) {
   struct Case {

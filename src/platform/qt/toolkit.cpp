@@ -23,7 +23,12 @@ Backend& State() {
 }
 
 const QIcon& ProgramIcon() {
-  static const QIcon icon(u":/wordlark/wordlark.ico"_qs);
+  static const QIcon icon = [] {
+    QIcon i;
+    i.addFile(u":/wordlark/wordlark-16.png"_qs, QSize(16, 16));
+    i.addFile(u":/wordlark/wordlark-32.png"_qs, QSize(32, 32));
+    return i;
+  }();
   return icon;
 }
 
