@@ -22,6 +22,8 @@ Backend& State();
 
 // The program's icon: the window's, the image control's and the tray's.
 const QIcon& ProgramIcon();
+// A picture resource of the layout by its name ("wordlark": the program's icon).
+QIcon Picture(const std::string& name);
 
 inline QString ToQString(std::u16string_view text) {
   return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));

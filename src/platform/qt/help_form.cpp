@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -32,12 +33,45 @@ void MapOldFaces() {
 
 QFont ToQFont(const FontSpec& spec) {
   QFont font(ToQString(spec.face));
+  font.setStyleHint(spec.sansSerif ? QFont::SansSerif : QFont::Serif);
   font.setPointSizeF(spec.points);
   font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(spec.weight, 100, 900)));
   font.setItalic(spec.italic);
   font.setUnderline(spec.underline);
   font.setStrikeOut(spec.strikeout);
   return font;
+}
+
+Qt::Alignment ToQAlignment(Alignment alignment) {
+  switch (alignment) {
+    case Alignment::Right:
+      return Qt::AlignRight;
+    case Alignment::Center:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+// Where a text laid out in this font and width ends: the start of the text that continues it.
+QPoint EndOfText(const QString& text, const QFont& font, int width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine last;
+  qreal y = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+    last = line;
+  }
+  layout.endLayout();
+  if (!last.isValid()) return {};
+  return QPoint(static_cast<int>(std::ceil(last.cursorToX(static_cast<int>(text.size())))),
+                static_cast<int>(last.y()));
 }
 
 int16_t MouseButtons(Qt::MouseButtons buttons) {
@@ -67,7 +101,7 @@ HelpForm::HelpForm(const FormLayout& layout, FormEvents& events)
   if (layout.maxButton) flags |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(flags);
   setWindowTitle(ToQString(layout.caption));
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(Picture(layout.icon));
   setObjectName(QString::fromStdString(layout.name));
 
   const QRect client(ToPixelsX(layout.left), ToPixelsY(layout.top), ToPixelsX(layout.clientWidth),
@@ -78,6 +112,10 @@ HelpForm::HelpForm(const FormLayout& layout, FormEvents& events)
   installEventFilter(this);
 
   for (const auto& spec : layout.controls) controls_.push_back({&spec, Render(spec)});
+
+  for (const auto& c : controls_) {
+    if (c.spec->continues) FollowTextOf(*c.spec->continues, c.widget);
+  }
 
   // Tab moves between the controls that take the focus, in their tab order.
   QWidget* previous = nullptr;
@@ -139,8 +177,8 @@ QWidget* HelpForm::Render(const ControlSpec& spec) {
 QWidget* HelpForm::RenderLabel(const ControlSpec& spec) {
   auto* label = new QLabel(ToQString(spec.caption), this);
   label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setAutoFillBackground(true);  // opaque: drawn over whatever lies beneath
+  label->setAlignment(ToQAlignment(spec.alignment) | Qt::AlignTop);
+  label->setAutoFillBackground(spec.opaque);  // drawn over whatever lies beneath
   label->setFocusPolicy(Qt::NoFocus);
   if (spec.font) label->setFont(ToQFont(*spec.font));
   if (spec.foreColor) {
@@ -171,10 +209,26 @@ QWidget* HelpForm::RenderImage(const ControlSpec& spec) {
   auto* image = new QLabel(this);
   const QRect rect = ToPixels(spec.rect);
   image->setGeometry(rect);
-  image->setPixmap(ProgramIcon().pixmap(rect.size()));
+  image->setPixmap(Picture(spec.picture).pixmap(rect.size()));
   image->setScaledContents(spec.stretch);
   image->setFocusPolicy(Qt::NoFocus);
   return image;
+}
+
+// A label that continues another's last line follows that text's end as this font wraps
+// it, on the next line when it no longer fits beside it.
+void HelpForm::FollowTextOf(const ControlRef& ref, QWidget* follower) {
+  for (const auto& c : controls_) {
+    if (c.spec->name != ref.name || c.spec->index != ref.index) continue;
+    auto* label = qobject_cast<QLabel*>(c.widget);
+    if (!label) return;
+    QPoint end = EndOfText(label->text(), label->font(), label->width());
+    if (end.x() + follower->width() > label->width()) {
+      end = QPoint(0, end.y() + QFontMetrics(label->font()).lineSpacing());
+    }
+    follower->move(label->pos() + end);
+    return;
+  }
 }
 
 void HelpForm::FocusFirstControl() {

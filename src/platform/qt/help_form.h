@@ -37,6 +37,7 @@ class HelpForm : public QWidget {
   QWidget* RenderButton(const ControlSpec& spec);
   QWidget* RenderImage(const ControlSpec& spec);
   void ClickButton(bool ControlSpec::*role);
+  void FollowTextOf(const ControlRef& ref, QWidget* follower);
   void RaiseMouseMove(QMouseEvent* event);
 
   FormEvents& events_;

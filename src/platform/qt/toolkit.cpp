@@ -32,6 +32,10 @@ const QIcon& ProgramIcon() {
   return icon;
 }
 
+QIcon Picture(const std::string& name) {
+  return name == "wordlark" ? ProgramIcon() : QIcon();
+}
+
 void Post(std::function<void()> work) {
   QTimer::singleShot(0, qApp, std::move(work));
 }

@@ -173,8 +173,23 @@ no_key_left_down() {
   [ -z "$down" ] || fail "left down at the end: $(echo $down)"
 }
 
+# screenshot FILE [X Y WIDTH HEIGHT]: into SCREENSHOT_DIR, when it is set.
 screenshot() {
   [ -n "${SCREENSHOT_DIR:-}" ] || return 0
   mkdir -p "$SCREENSHOT_DIR"
   "$TOOLS/e2e_screenshot" "$SCREENSHOT_DIR/$1" "${@:2}" 2>/dev/null || true
+}
+
+# screenshot_around FILE WINDOW...: the smallest rectangle holding the windows, with a margin.
+screenshot_around() {
+  local file=$1 id x0=100000 y0=100000 x1=0 y1=0 x y w h
+  shift
+  for id in "$@"; do
+    read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+      /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}')
+    ((x < x0)) && x0=$x; ((y < y0)) && y0=$y
+    ((x + w > x1)) && x1=$((x + w)); ((y + h > y1)) && y1=$((y + h))
+  done
+  x0=$((x0 > 8 ? x0 - 8 : 0)); y0=$((y0 > 8 ? y0 - 8 : 0))
+  screenshot "$file" "$x0" "$y0" $((x1 - x0 + 8)) $((y1 - y0 + 8))
 }

@@ -19,7 +19,7 @@ scenario_startup() {
   start_tray
   start_wordlark_ready
   [ "$(xdotool getwindowname "$(tray_icon)")" = "Wordlark 1.0" ] || fail "the tray icon's tip"
-  screenshot help-window.png
+  screenshot_around help-window.png "$(help_window)"
   [ -z "$(wordlark_popups)" ] || fail "a box or menu appeared at startup"
 }
 
@@ -66,7 +66,7 @@ scenario_tray_menu_help_and_exit() {
   wait_until 5 help_window_hidden || fail "OK did not hide the help window"
   right_click_tray_icon
   wait_until 5 popup_open || fail "no tray menu after a right-click on the icon"
-  screenshot tray-menu.png
+  screenshot_around tray-menu.png $(wordlark_popups) "$(tray_icon)"
   xdotool key h
   wait_until 5 help_window_shown || fail "the tray menu's Help did not restore the window"
   right_click_tray_icon
@@ -94,7 +94,7 @@ scenario_hook_library_missing() {
   cp "$WORDLARK" "$WORK/alone/wordlark"
   start_wordlark "$WORK/alone/wordlark"
   wait_until 10 message_box Error || fail "no error box for the missing hook library"
-  screenshot hook-missing.png
+  screenshot_around hook-missing.png "$(message_box Error | head -1)"
   help_window_shown || fail "no help window behind the box"
   tray_icon_docked || fail "no tray icon"
   xdotool windowfocus --sync "$(message_box Error | head -1)"
@@ -146,7 +146,7 @@ scenario_gesture_replaces_word() {
   alt_right_click_in_editor
   wait_until 5 popup_open || fail "no synonym menu"
   xdotool keyup alt
-  screenshot synonym-menu.png
+  screenshot_around synonym-menu.png "$MOUSEPAD_WINDOW" $(wordlark_popups)
   mousepad_menu_open && fail "mousepad's own menu opened too"
   xdotool key Down Down Return # the header, then the first synonym
   wait_until 5 no_popup_open || fail "the menu stayed open"
