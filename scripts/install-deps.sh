@@ -5,7 +5,9 @@ set -euo pipefail
 
 packages=(
   # build and unit tests
-  cmake ninja-build g++ libgtest-dev
+  cmake ninja-build g++ libgtest-dev pkg-config
+  # the embedded thesaurus: the stemmer's library, and English data for its tests and use
+  libhunspell-dev hunspell-en-us mythes-en-us
 )
 
 missing=()
