@@ -87,25 +87,35 @@ Encoding Encoding::Utf8() {
 }
 
 bool Encoding::Decode(std::string_view bytes, std::u16string& out) const {
-  out.reserve(out.size() + bytes.size());
-  for (size_t i = 0; i < bytes.size();) {
+  // No encoding takes fewer bytes than UTF-16 code units: write in place, then cut to size.
+  const size_t start = out.size();
+  out.resize(start + bytes.size());
+  char16_t* next = out.data() + start;
+  bool valid = true;
+  for (size_t i = 0; i < bytes.size() && valid;) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     if (b < 0x80) {
-      out.push_back(b);
+      *next++ = b;
       ++i;
     } else if (upperHalf_) {
       const char16_t unit = upperHalf_[b - 0x80];
-      if (unit == kUndefinedByte) return false;
-      out.push_back(unit);
+      valid = unit != kUndefinedByte;
+      if (valid) *next++ = unit;
       ++i;
     } else {
       const auto [cp, length] = NextUtf8(bytes, i);
-      if (length == 0) return false;
-      AppendCodePoint(out, cp);
+      valid = length != 0;
+      if (cp >= 0x10000) {
+        *next++ = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+        *next++ = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+      } else if (valid) {
+        *next++ = static_cast<char16_t>(cp);
+      }
       i += length;
     }
   }
-  return true;
+  out.resize(static_cast<size_t>(next - out.data()));
+  return valid;
 }
 
 std::optional<std::string> Encoding::Encode(std::u16string_view text) const {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -13,6 +14,8 @@
 
 namespace wl::thesaurus {
 namespace {
+
+constexpr size_t kHeadSize = 256;
 
 [[noreturn]] void Fail(const std::string& path, int error) {
   throw Failure(u"The thesaurus file " + FromUtf8Lenient(path) + u" cannot be read: " +
@@ -41,7 +44,12 @@ MappedFile::MappedFile(const std::string& path) {
       ::close(fd);
       Fail(path, error);
     }
+    // A lookup reads a few scattered lines: reading ahead would only fill memory.
+    ::madvise(data_, size_, MADV_RANDOM);
   }
+  head_.resize(std::min(size_, kHeadSize));
+  const ssize_t read = ::pread(fd, head_.data(), head_.size(), 0);
+  head_.resize(read > 0 ? static_cast<size_t>(read) : 0);
   ::close(fd);  // the mapping keeps the file
 }
 

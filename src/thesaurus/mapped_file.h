@@ -16,10 +16,14 @@ class MappedFile {
   MappedFile& operator=(const MappedFile&) = delete;
 
   std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
+  // The first bytes, read at opening: the header lines parse from them without a page fault,
+  // which costs tens of microseconds.
+  std::string_view Head() const { return head_; }
 
  private:
   void* data_ = nullptr;
   size_t size_ = 0;
+  std::string head_;
 };
 
 }  // namespace wl::thesaurus

@@ -19,15 +19,24 @@ std::u16string Lookup::PartOfSpeech(int32_t meaning) const {
   return entry_ ? file_->ReadMeaning(*entry_, meaning).partOfSpeech : std::u16string();
 }
 
+// Case mapping keeps the length, so only a term of the same length can be the word itself.
+bool Lookup::IsOwnForm(const std::u16string& term) const {
+  for (const std::u16string& own : ownForms_) {
+    if (own.size() == term.size() && LowerCase(term) == own) return true;
+  }
+  return false;
+}
+
 std::vector<std::u16string> Lookup::Synonyms(int32_t meaning) const {
   if (!entry_) return {};
-  const Meaning raw = file_->ReadMeaning(*entry_, meaning);
+  Meaning raw = file_->ReadMeaning(*entry_, meaning);
   std::vector<std::u16string> synonyms;
   synonyms.reserve(raw.terms.size());
   std::unordered_set<std::u16string> seen;
-  for (const std::u16string& term : raw.terms) {
-    if (Contains(ownForms_, LowerCase(term))) continue;
-    std::u16string synonym = InPattern(term, pattern_);
+  for (std::u16string& term : raw.terms) {
+    if (IsOwnForm(term)) continue;
+    std::u16string synonym =
+        pattern_ == CasePattern::AsStored ? std::move(term) : InPattern(term, pattern_);
     if (raw.terms.size() <= kScanLimit ? Contains(synonyms, synonym)
                                        : !seen.insert(synonym).second) {
       continue;

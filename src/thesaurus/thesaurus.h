@@ -27,6 +27,8 @@ class Lookup {
 
  private:
   friend class Thesaurus;
+  bool IsOwnForm(const std::u16string& term) const;
+
   std::shared_ptr<const ThesaurusFile> file_;
   std::u16string word_;
   std::optional<RawEntry> entry_;

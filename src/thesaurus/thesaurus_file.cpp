@@ -62,9 +62,22 @@ std::string_view TrimSpaces(std::string_view text) {
   return text;
 }
 
+// Where a file's first lines can be read: from the copy of its head when they lie in it,
+// else from the mapping.
+std::string_view HeaderBytes(const FileBytes& file, size_t lines) {
+  size_t position = 0;
+  size_t complete = 0;
+  for (; complete < lines; ++complete) {
+    const size_t newline = file.head.find('\n', position);
+    if (newline == npos) break;
+    position = newline + 1;
+  }
+  return complete == lines || file.head.size() == file.bytes.size() ? file.head : file.bytes;
+}
+
 Encoding DeclaredEncoding(const FileBytes& file) {
   if (file.bytes.empty()) Damaged(file, 0, u"the file is empty");
-  const std::string_view name = TrimSpaces(LineAt(file.bytes, 0).text);
+  const std::string_view name = TrimSpaces(LineAt(HeaderBytes(file, 1), 0).text);
   const auto encoding = Encoding::Named(name);
   if (!encoding) Damaged(file, 0, Quoted(name) + u" is not an encoding Wordlark can read");
   return *encoding;
@@ -115,27 +128,29 @@ std::shared_ptr<const ThesaurusFile> ThesaurusFile::Open(const std::string& data
   const std::string indexPath = IndexPathFor(dataPath);
   auto index = std::make_shared<MappedFile>(indexPath);
   auto data = std::make_shared<MappedFile>(dataPath);
-  return std::make_shared<ThesaurusFile>(FileBytes{indexPath, index->Bytes(), index},
-                                         FileBytes{dataPath, data->Bytes(), data});
+  return std::make_shared<ThesaurusFile>(FileBytes{indexPath, index->Bytes(), index, index->Head()},
+                                         FileBytes{dataPath, data->Bytes(), data, data->Head()});
 }
 
 ThesaurusFile::ThesaurusFile(FileBytes index, FileBytes data)
     : index_(std::move(index)), data_(std::move(data)), encoding_(DeclaredEncoding(index_)) {
-  const Line encodingLine = LineAt(index_.bytes, 0);
+  const std::string_view header = HeaderBytes(index_, 2);
+  const Line encodingLine = LineAt(header, 0);
   if (encodingLine.next >= index_.bytes.size()) {
     Damaged(index_, index_.bytes.size(), u"the file ends before the number of its entries");
   }
-  const Line countLine = LineAt(index_.bytes, encodingLine.next);
+  const Line countLine = LineAt(header, encodingLine.next);
   if (!ParseNumber(TrimSpaces(countLine.text))) {
     Damaged(index_, encodingLine.next,
             u"expected the number of entries, found " + Quoted(countLine.text));
   }
+  // The end of the body is left as it is: looking at it would cost a page fault at every
+  // open. Find passes over blank lines at the end.
   body_ = index_.bytes.substr(countLine.next);
-  while (!body_.empty() && (body_.back() == '\n' || body_.back() == '\r')) body_.remove_suffix(1);
 
   if (!(DeclaredEncoding(data_) == encoding_)) {
     Damaged(data_, 0,
-            u"its encoding " + Quoted(TrimSpaces(LineAt(data_.bytes, 0).text)) +
+            u"its encoding " + Quoted(TrimSpaces(LineAt(HeaderBytes(data_, 1), 0).text)) +
                 u" differs from the encoding of its index " + FromUtf8Lenient(index_.path));
   }
 }
@@ -159,6 +174,10 @@ std::optional<RawEntry> ThesaurusFile::Find(std::u16string_view word) const {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
     const size_t bar = line.rfind('|');
+    if (bar == npos && body_.find_first_not_of("\r\n", start) == npos) {
+      high = start;  // blank lines that end the file
+      continue;
+    }
     if (bar == npos) {
       Damaged(index_, bodyOffset + start, u"expected \"word|offset\", found " + Quoted(line));
     }
@@ -184,17 +203,18 @@ std::optional<RawEntry> ThesaurusFile::Find(std::u16string_view word) const {
 RawEntry ThesaurusFile::EntryAt(uint64_t offset, std::string_view indexWord,
                                 size_t indexLineStart) const {
   const std::string_view bytes = data_.bytes;
-  const std::u16string dataName = FromUtf8Lenient(data_.path);
   if (offset >= bytes.size()) {
     Damaged(index_, indexLineStart,
-            u"the entry " + Quoted(indexWord) + u" lies past the end of " + dataName);
+            u"the entry " + Quoted(indexWord) + u" lies past the end of " +
+                FromUtf8Lenient(data_.path));
   }
   const Line header = LineAt(bytes, offset);
   const size_t bar = header.text.rfind('|');
   if ((offset > 0 && bytes[offset - 1] != '\n') || bar == npos ||
       header.text.substr(0, bar) != indexWord) {
     Damaged(index_, indexLineStart,
-            u"the entry " + Quoted(indexWord) + u" is not where it points in " + dataName);
+            u"the entry " + Quoted(indexWord) + u" is not where it points in " +
+                FromUtf8Lenient(data_.path));
   }
   const auto count = ParseNumber(header.text.substr(bar + 1));
   if (!count || *count > kMostMeanings) {

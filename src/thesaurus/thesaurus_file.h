@@ -21,6 +21,7 @@ struct FileBytes {
   std::string path;
   std::string_view bytes;
   std::shared_ptr<const void> owner;
+  std::string_view head = {};  // a copy of the first bytes, if at hand: see MappedFile::Head
 };
 
 // One entry as the data file holds it, its meanings not yet decoded.

@@ -48,17 +48,24 @@ void Append(std::u16string& out, char32_t cp) {
   }
 }
 
+char16_t MapAscii(char16_t c, bool upper) {
+  if (upper) return c >= 'a' && c <= 'z' ? static_cast<char16_t>(c - 32) : c;
+  return c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c + 32) : c;
+}
+
 std::u16string Mapped(std::u16string_view text, bool upper) {
-  std::u16string out;
-  out.reserve(text.size());
-  ForEachCodePoint(text, [&](char32_t cp) {
-    // ASCII, nearly every character looked up, skips the library call.
+  // ASCII, nearly every text looked up, skips the library's tables.
+  std::u16string out(text);
+  size_t i = 0;
+  while (i < out.size() && out[i] < 0x80) {
+    out[i] = MapAscii(out[i], upper);
+    ++i;
+  }
+  if (i == out.size()) return out;
+  out.resize(i);
+  ForEachCodePoint(text.substr(i), [&](char32_t cp) {
     if (cp < 0x80) {
-      const bool isUpper = cp >= 'A' && cp <= 'Z';
-      const bool isLower = cp >= 'a' && cp <= 'z';
-      out.push_back(static_cast<char16_t>(upper && isLower    ? cp - 32
-                                          : !upper && isUpper ? cp + 32
-                                                              : cp));
+      out.push_back(MapAscii(static_cast<char16_t>(cp), upper));
     } else {
       Append(out, MapCase(cp, upper));
     }

@@ -145,6 +145,8 @@ const BrokenCase kBrokenFiles[] = {
     {"an index that ends after its encoding", "UTF-8\n", kGoodData, u"happy", true, 2},
     {"no number of entries", "UTF-8\ntwo\nhappy|6\nrun|42\n", kGoodData, u"happy", true, 2},
     {"an encoding we cannot read", "EBCDIC-37\n2\nhappy|6\nrun|42\n", kGoodData, u"happy", true, 1},
+    {"an encoding line longer than what opening reads ahead",
+     std::string(300, 'X') + "\n2\nhappy|6\nrun|42\n", kGoodData, u"happy", true, 1},
     {"an empty data file", kGoodIndex, "", u"happy", false, 1},
     {"the data in another encoding than its index", kGoodIndex, "ISO8859-1\nhappy|2\n(adj)|glad\n",
      u"happy", false, 1},
@@ -201,10 +203,12 @@ TEST(ThesaurusFileReader, AMissingFileFailsNamingIt) {
 }
 
 // Bytes in a heap block of their exact size, so that a read past the end is a real fault
-// (and one the address sanitizer reports).
+// (and one the address sanitizer reports). A short head, as opening reads ahead, holds the
+// header lines of some files and not of others.
 FileBytes ExactBlock(const std::string& name, const std::string& bytes) {
   auto block = std::make_shared<std::vector<char>>(bytes.begin(), bytes.end());
-  return {name, std::string_view(block->data(), block->size()), block};
+  const std::string_view all(block->data(), block->size());
+  return {name, all, block, all.substr(0, 12)};
 }
 
 // Opens the files and reads everything the program could ask of them; only wl::Failure may
