@@ -1,7 +1,7 @@
 #include "platform/fake/fake_toolkit.h"
 
-#include "platform/fake/desktop.h"
 #include "platform/failure.h"
+#include "platform/fake/desktop.h"
 #include "platform/text.h"
 
 namespace wl::fake {
@@ -32,14 +32,10 @@ const ControlSpec* Find(bool ControlSpec::*flag) {
   return nullptr;
 }
 
-// The control whose caption marks `letter` as its access key.
+// The control whose caption marks `letter` (lower case) as its access key.
 const ControlSpec* AccessKey(char16_t letter) {
   for (const auto& c : Toolkit().layout->controls) {
-    const auto amp = c.caption.find(u'&');
-    if (amp != std::u16string::npos && amp + 1 < c.caption.size() &&
-        (c.caption[amp + 1] | 0x20) == (letter | 0x20)) {
-      return &c;
-    }
+    if (wl::AccessKey(c.caption) == letter) return &c;
   }
   return nullptr;
 }
@@ -57,9 +53,15 @@ ToolkitState& Toolkit() {
   return state;
 }
 
-void CloseBox() { Events().CloseRequested(kFormControlMenu); }
-void SessionEnd() { Events().CloseRequested(kAppWindows); }
-void EndTask() { Events().CloseRequested(kAppTaskManager); }
+void CloseBox() {
+  Events().CloseRequested(kFormControlMenu);
+}
+void SessionEnd() {
+  Events().CloseRequested(kAppWindows);
+}
+void EndTask() {
+  Events().CloseRequested(kAppTaskManager);
+}
 
 void PressKey(const std::string& key) {
   if (key == "Enter") {
@@ -77,10 +79,13 @@ void PressKey(const std::string& key) {
   }
 }
 
-void ClickControl(const std::string& name, int16_t index) { Events().Click({name, index}); }
+void ClickControl(const std::string& name, int16_t index) {
+  Events().Click({name, index});
+}
 
-void MouseMoveTo(float xTwips) { Events().MouseMove(0, 0, xTwips, 0.0f); }
-
+void MouseMoveTo(float xTwips) {
+  Events().MouseMove(0, 0, xTwips, 0.0f);
+}
 
 }  // namespace wl::fake
 
@@ -109,7 +114,9 @@ void HideForm() {
   Toolkit().visible = false;
 }
 
-bool FormVisible() { return Toolkit().visible; }
+bool FormVisible() {
+  return Toolkit().visible;
+}
 
 void SetWindowState(int16_t state) {
   Record("SetWindowState(" + std::to_string(state) + ")");
@@ -117,7 +124,9 @@ void SetWindowState(int16_t state) {
   if (Toolkit().events) Toolkit().events->Resize();
 }
 
-int16_t GetWindowState() { return Toolkit().windowState; }
+int16_t GetWindowState() {
+  return Toolkit().windowState;
+}
 
 void DestroyForm() {
   Record("DestroyForm");
@@ -125,14 +134,20 @@ void DestroyForm() {
   Toolkit().visible = false;
 }
 
-bool FormLoaded() { return Toolkit().loaded; }
+bool FormLoaded() {
+  return Toolkit().loaded;
+}
 
 std::u16string FormCaption() {
   return Toolkit().layout ? Toolkit().layout->caption : std::u16string();
 }
 
-uintptr_t FormHandle() { return Toolkit().formHandle; }
-uintptr_t IconHandle() { return Toolkit().iconHandle; }
+uintptr_t FormHandle() {
+  return Toolkit().formHandle;
+}
+uintptr_t IconHandle() {
+  return Toolkit().iconHandle;
+}
 
 std::optional<MenuItemId> PopupMenu(const Menu& menu) {
   Record("PopupMenu(" + menu.Name() + ")");
@@ -157,6 +172,8 @@ void DoEvents() {
   fake::Pump();
 }
 
-float TwipsPerPixelX() { return Toolkit().twipsPerPixelX; }
+float TwipsPerPixelX() {
+  return Toolkit().twipsPerPixelX;
+}
 
 }  // namespace wl::toolkit
