@@ -71,7 +71,10 @@ class DialogModel {
 };
 
 // A view of the dialog, such as a window of the desktop's toolkit. Every change to the model
-// comes from a call the view makes, so the view refreshes itself after each one.
+// comes from a call the view makes, so the view refreshes itself after each one. The usual
+// wiring: the meanings list calls SelectMeaning, the synonyms list SelectSynonym (a double
+// click then LookUp), typing in "Replace with" EditReplaceWith; Replace is the default button,
+// Cancel the cancel button; Problem(), when not empty, is shown to the user.
 class DialogView {
  public:
   virtual ~DialogView() = default;
