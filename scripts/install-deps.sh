@@ -6,12 +6,14 @@ set -euo pipefail
 packages=(
   # build and unit tests
   cmake ninja-build g++ libgtest-dev pkg-config
+  # the embedded thesaurus: the stemmer's library, and English data for its tests and use
+  libhunspell-dev hunspell-en-us mythes-en-us
   # the Linux program: Qt 6 widgets, Xlib with XTest and XInput 2, glib for the hook library
   qt6-base-dev libx11-dev libxtst-dev libxi-dev libxfixes-dev libglib2.0-dev
   # fonts of the help window (metric-compatible with the window's faces)
   fonts-liberation fonts-dejavu-core
   # end-to-end tests: a headless X server, a tray host, a foreign editor, the user's hands
-  xvfb xauth x11-utils x11-xserver-utils xdotool trayer mousepad
+  xvfb xauth x11-utils x11-xserver-utils xdotool xclip trayer mousepad
 )
 
 missing=()
