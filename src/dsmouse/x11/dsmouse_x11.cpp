@@ -7,10 +7,11 @@
 // instead of to the program under the pointer; plain right-clicks are never grabbed. A window
 // manager that already owns Alt with the right button refuses the grab (BadAccess); the
 // library then only observes and says so once.
-// Delivering: the notifications are dispatched from a source attached to glib's default main
-// context, which the program's UI thread iterates in its event loop and in every nested pump
-// (menus, message boxes, explicit pumps), so the routine always runs on the UI thread and may
-// itself pump and be called again, nested.
+// Delivering: the notifications are dispatched from a source attached to the glib main context
+// of the thread that installs the hook (the global default one on the main thread). Qt's and
+// GTK's event loops iterate it on that thread, in the main loop and in every nested pump
+// (menus, message boxes, explicit pumps), so the routine always runs on the program's UI
+// thread, from its event processing, and may itself pump and be called again, nested.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -273,7 +274,9 @@ bool OpenConnection() {
   g_source_add_poll(&source->base, &source->poll);
   g_source_set_can_recurse(&source->base, TRUE);
   g_source_set_name(&source->base, "dsmouse");
-  g_source_attach(&source->base, g_main_context_default());
+  GMainContext* context = g_main_context_ref_thread_default();  // the caller's thread's loop
+  g_source_attach(&source->base, context);
+  g_main_context_unref(context);
   hook.source = &source->base;
   return true;
 }

@@ -33,6 +33,9 @@ inline std::u16string FromQString(const QString& text) {
   return text.toStdU16String();
 }
 
+// The toolkit's own Xlib display (Display*), or null.
+void* ToolkitDisplay();
+
 // Starts following the keyboard (user32): needs the application.
 void WatchKeyboard();
 

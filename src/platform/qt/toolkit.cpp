@@ -32,6 +32,11 @@ const QIcon& ProgramIcon() {
   return icon;
 }
 
+void* ToolkitDisplay() {
+  auto* x11App = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11App ? static_cast<void*>(x11App->display()) : nullptr;
+}
+
 QIcon Picture(const std::string& name) {
   return name == "wordlark" ? ProgramIcon() : QIcon();
 }

@@ -65,14 +65,6 @@ void WatchKeyboard() {
                    [] { x11::ProcessKeyboardEvents(); });
 }
 
-namespace {
-
-void* ToolkitDisplay() {
-  auto* x11App = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11App ? static_cast<void*>(x11App->display()) : nullptr;
-}
-
-}  // namespace
 }  // namespace wl::qt
 
 namespace wl::user32 {

@@ -51,6 +51,26 @@ start_tray() {
   wait_until 5 xdotool search --onlyvisible --class trayer || fail "the tray host did not start"
 }
 
+# A small thesaurus of the tests' own (the program's data files are the user's language's),
+# named to the program through WORDLARK_THESAURUS.
+make_thesaurus() {
+  local dir="$WORK/thesaurus" data="" index="" entry word offset
+  mkdir -p "$dir"
+  local entries=("fast|1
+(adj)|quick|rapid|speedy" "quick|1
+(adj)|fast|rapid|swift")
+  data="UTF-8"$'\n'
+  for entry in "${entries[@]}"; do
+    word=${entry%%|*}
+    offset=$(printf '%s' "$data" | wc -c)
+    index+="$word|$offset"$'\n'
+    data+="$entry"$'\n'
+  done
+  printf '%s' "$data" >"$dir/th_en_US_v2.dat"
+  printf 'UTF-8\n%d\n%s' "${#entries[@]}" "$index" >"$dir/th_en_US_v2.idx"
+  export WORDLARK_THESAURUS="$dir/th_en_US_v2.dat"
+}
+
 # start_wordlark [PROGRAM]: starts the program (by default the one under test) in the
 # background; WORDLARK_PID and WORDLARK_LOG tell where it is.
 start_wordlark() {
@@ -107,11 +127,25 @@ no_popup_open() { [ -z "$(wordlark_popups)" ]; }
 message_box() { xdotool search --onlyvisible --name "^$1\$"; }
 no_message_box() { ! message_box "$1" >/dev/null 2>&1; }
 
-# Starts the program and waits until its help window, tray icon and hook are there.
+# The thesaurus dialog, when it is open.
+thesaurus_dialog() { xdotool search --onlyvisible --name '^Thesaurus$' | head -1 | grep .; }
+thesaurus_dialog_closed() { ! thesaurus_dialog >/dev/null 2>&1; }
+
+# Starts the program, closes the thesaurus dialog that startup opens, and waits until the
+# tray icon is there (the hook is installed right after it).
 start_wordlark_ready() {
+  make_thesaurus
   start_wordlark "$@"
-  wait_until 10 help_window_shown || fail "no help window"
+  close_startup_dialog
   wait_until 10 tray_icon_docked || fail "no tray icon"
+}
+
+close_startup_dialog() {
+  wait_until 10 help_window_shown || fail "no help window"
+  wait_until 10 thesaurus_dialog || fail "no thesaurus dialog at startup"
+  xdotool windowfocus --sync "$(thesaurus_dialog)"
+  xdotool key Escape
+  wait_until 5 thesaurus_dialog_closed || fail "Escape did not close the thesaurus dialog"
 }
 
 double_click_tray_icon() {

@@ -17,7 +17,14 @@ source "$HERE/lib.sh"
 scenario_startup() {
   start_x
   start_tray
-  start_wordlark_ready
+  make_thesaurus
+  start_wordlark
+  wait_until 10 help_window_shown || fail "no help window"
+  wait_until 10 thesaurus_dialog || fail "no thesaurus dialog at startup"
+  no_tray_icon || fail "the tray icon came before the startup dialog closed"
+  xdotool windowfocus --sync "$(thesaurus_dialog)"
+  xdotool key Escape
+  wait_until 10 tray_icon_docked || fail "no tray icon after the startup dialog"
   [ "$(xdotool getwindowname "$(tray_icon)")" = "Wordlark 1.0" ] || fail "the tray icon's tip"
   screenshot_around help-window.png "$(help_window)"
   [ -z "$(wordlark_popups)" ] || fail "a box or menu appeared at startup"
@@ -57,6 +64,45 @@ scenario_escape_exits() {
   no_tray_icon || fail "the tray icon stayed"
 }
 
+# exits_by_keys KEYS...: the keys, typed into the help window, end the program.
+exits_by_keys() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  xdotool windowfocus --sync "$(help_window)"
+  xdotool key "$@"
+  wait_until 5 wordlark_ended || fail "$* did not end the program"
+  no_tray_icon || fail "the tray icon stayed"
+}
+scenario_alt_x_exits() { exits_by_keys alt+x; }
+scenario_tab_then_enter_exits() { exits_by_keys Tab Return; }
+
+scenario_contact_link_opens_page() {
+  mkdir -p "$WORK/opener"
+  cat >"$WORK/opener/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s\n' "\$#" "\$@" >"$WORK/opened"
+OPENER
+  chmod +x "$WORK/opener/xdg-open"
+  export PATH="$WORK/opener:$PATH"
+  start_x
+  start_tray
+  start_wordlark_ready
+  # "contact me." is the window's blue text.
+  local window x y w h link_x link_y
+  window=$(help_window)
+  read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF}
+    /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}')
+  read -r link_x link_y < <("$TOOLS/e2e_screenshot" --find 0000FF "$x" "$y" "$w" "$h" 2>/dev/null) ||
+    fail "no blue link in the help window"
+  xdotool mousemove --window "$window" "$link_x" "$link_y" click 1
+  wait_until 5 test -s "$WORK/opened" || fail "the contact link opened nothing"
+  [ "$(head -1 "$WORK/opened")" = 1 ] || fail "the address was not passed as one argument"
+  grep -qx 'http://.*/files/contact\.html' "$WORK/opened" || fail "opened $(tail -1 "$WORK/opened")"
+  help_window_shown || fail "the help window went away"
+  no_message_box Error || fail "an error box appeared"
+}
+
 scenario_tray_menu_help_and_exit() {
   start_x
   start_tray
@@ -92,7 +138,9 @@ scenario_hook_library_missing() {
   start_tray
   mkdir -p "$WORK/alone"
   cp "$WORDLARK" "$WORK/alone/wordlark"
+  make_thesaurus
   start_wordlark "$WORK/alone/wordlark"
+  close_startup_dialog
   wait_until 10 message_box Error || fail "no error box for the missing hook library"
   screenshot_around hook-missing.png "$(message_box Error | head -1)"
   help_window_shown || fail "no help window behind the box"
@@ -104,6 +152,26 @@ scenario_hook_library_missing() {
   wait_until 5 popup_open || fail "the tray menu does not work without the hook"
   xdotool key x
   wait_until 5 wordlark_ended || fail "Exit did not end the program"
+}
+
+scenario_tray_menu_thesaurus() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  own_clipboard text/plain "kept"
+  right_click_tray_icon
+  wait_until 5 popup_open || fail "no tray menu"
+  xdotool key t
+  wait_until 5 thesaurus_dialog || fail "the tray menu's Thesaurus opened no dialog"
+  xdotool windowfocus --sync "$(thesaurus_dialog)"
+  xdotool key alt+w ctrl+a
+  xdotool type quick
+  xdotool key alt+l
+  sleep 0.3
+  screenshot_around thesaurus-dialog.png "$(thesaurus_dialog)"
+  xdotool key Escape
+  wait_until 5 thesaurus_dialog_closed || fail "Cancel did not close the dialog"
+  [ "$(xclip -o -selection clipboard)" = "kept" ] || fail "the clipboard changed"
 }
 
 # --- The gesture in a foreign program --------------------------------------------------------
@@ -151,6 +219,26 @@ scenario_gesture_replaces_word() {
   xdotool key Down Down Return # the header, then the first synonym
   wait_until 5 no_popup_open || fail "the menu stayed open"
   saved_file_is "$WORK/doc.txt" "The fast brown fox"
+}
+
+scenario_thesaurus_item_replaces_word() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  select_second_word
+  alt_right_click_in_editor
+  wait_until 5 popup_open || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key t # "&Thesaurus..."
+  wait_until 5 thesaurus_dialog || fail "no thesaurus dialog"
+  xdotool windowfocus --sync "$(thesaurus_dialog)"
+  xdotool key alt+w ctrl+a
+  xdotool type speedy
+  xdotool key alt+r
+  wait_until 5 thesaurus_dialog_closed || fail "Replace did not close the dialog"
+  saved_file_is "$WORK/doc.txt" "The speedy brown fox"
 }
 
 scenario_cancelled_menu_changes_nothing() {

@@ -1,0 +1,233 @@
+// The user's hands and a stopwatch on the X server, for the benchmark. Prints figures only.
+//   xbench copy N               Ctrl+C into the focused editor -> the editor owns the clipboard
+//   xbench gestures N [SKIP]    Alt+right-click: press -> selection captured (the clipboard comes
+//                               back to the capturing program), release -> menu mapped; Escape
+//                               closes each menu
+//   xbench startup PROGRAM      start -> startup dialog mapped; its close -> tray icon docked
+// Times are milliseconds on this process's monotonic clock.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
+#include <X11/keysym.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+Display* display = nullptr;
+int fixesEvent = 0;
+Atom clipboardAtom = 0;
+
+double Ms(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+void Key(KeySym sym, bool down) {
+  XTestFakeKeyEvent(display, XKeysymToKeycode(display, sym), down, CurrentTime);
+  XFlush(display);
+}
+
+void Button(unsigned button, bool down) {
+  XTestFakeButtonEvent(display, button, down, CurrentTime);
+  XFlush(display);
+}
+
+// Waits for an event that `match` accepts, up to `limit` seconds; returns when it came.
+bool WaitFor(const std::function<bool(XEvent&)>& match, double limit, Clock::time_point& at) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(limit);
+  while (Clock::now() < deadline) {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (match(event)) {
+        at = Clock::now();
+        return true;
+      }
+    }
+    usleep(200);
+  }
+  return false;
+}
+
+void Drain() {
+  XSync(display, False);
+  while (XPending(display) > 0) {
+    XEvent event;
+    XNextEvent(display, &event);
+  }
+}
+
+bool OwnerChange(XEvent& e, Window* owner) {
+  if (e.type != fixesEvent + XFixesSelectionNotify) return false;
+  auto& n = reinterpret_cast<XFixesSelectionNotifyEvent&>(e);
+  if (n.selection != clipboardAtom) return false;
+  if (owner) *owner = n.owner;
+  return true;
+}
+
+bool PopupMapped(XEvent& e) {
+  return e.type == MapNotify && e.xmap.override_redirect;
+}
+bool PopupUnmapped(XEvent& e) {
+  return e.type == UnmapNotify;
+}
+
+std::string NameOf(Window w) {
+  char* name = nullptr;
+  std::string out;
+  if (XFetchName(display, w, &name) && name) out = name;
+  if (name) XFree(name);
+  return out;
+}
+
+struct Figures {
+  std::vector<double> values;
+  void Add(double v) { values.push_back(v); }
+  double Quantile(double q) const {
+    std::vector<double> v = values;
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[std::min(v.size() - 1, static_cast<size_t>(q * v.size()))];
+  }
+  void Print(const char* what) const {
+    if (values.empty()) {
+      std::printf("%s: no samples\n", what);
+      return;
+    }
+    std::printf("%s: median %.1f ms, p95 %.1f ms, first %.1f ms (n=%zu)\n", what, Quantile(0.5),
+                Quantile(0.95), values.front(), values.size());
+  }
+};
+
+int Copy(int count) {
+  Figures copy;
+  for (int i = 0; i < count; ++i) {
+    Drain();
+    const auto start = Clock::now();
+    Key(XK_Control_L, true);
+    Key(XK_c, true);
+    Key(XK_c, false);
+    Key(XK_Control_L, false);
+    Clock::time_point at;
+    if (WaitFor([](XEvent& e) { return OwnerChange(e, nullptr); }, 1.0, at)) {
+      copy.Add(Ms(start, at));
+    }
+    usleep(50000);
+  }
+  copy.Print("editor's own copy (Ctrl+C -> owner change)");
+  return 0;
+}
+
+int Gestures(int count, bool captureToo) {
+  Figures capture, menu;
+  for (int i = 0; i < count; ++i) {
+    Drain();
+    Key(XK_Alt_L, true);
+    const auto press = Clock::now();
+    Button(3, true);
+    Clock::time_point at;
+    if (captureToo) {
+      // The editor takes the clipboard with its copy; the capture ends when it comes back.
+      Window editor = 0, owner = 0;
+      if (WaitFor([&](XEvent& e) { return OwnerChange(e, &editor); }, 1.0, at) &&
+          WaitFor([&](XEvent& e) { return OwnerChange(e, &owner) && owner != editor; }, 1.0, at)) {
+        capture.Add(Ms(press, at));
+      }
+    } else {
+      usleep(30000);
+    }
+    Drain();
+    const auto release = Clock::now();
+    Button(3, false);
+    if (WaitFor(PopupMapped, 2.0, at)) menu.Add(Ms(release, at));
+    Key(XK_Alt_L, false);
+    Key(XK_Escape, true);
+    Key(XK_Escape, false);
+    WaitFor(PopupUnmapped, 2.0, at);
+    usleep(300000);  // past the program's settle wait after its menu
+  }
+  if (captureToo) capture.Print("right-button press -> selection captured");
+  menu.Print("right-button release -> menu mapped");
+  return 0;
+}
+
+int Startup(char** program) {
+  const auto start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execv(program[0], program);
+    _exit(127);
+  }
+  Clock::time_point dialog, docked;
+  Window dialogWindow = 0;
+  if (!WaitFor(
+          [&](XEvent& e) {
+            if (e.type != MapNotify || NameOf(e.xmap.window) != "Thesaurus") return false;
+            dialogWindow = e.xmap.window;
+            return true;
+          },
+          10.0, dialog)) {
+    std::puts("startup: no dialog");
+    return 1;
+  }
+  XSetInputFocus(display, dialogWindow, RevertToParent, CurrentTime);
+  const auto closed = Clock::now();
+  Key(XK_Escape, true);
+  Key(XK_Escape, false);
+  if (!WaitFor(
+          [](XEvent& e) {
+            if (e.type != ReparentNotify || e.xreparent.parent == DefaultRootWindow(display)) {
+              return false;
+            }
+            XClassHint hint{};
+            bool ours = false;
+            if (XGetClassHint(display, e.xreparent.window, &hint)) {
+              ours = hint.res_name && std::strcmp(hint.res_name, "wordlark") == 0;
+              XFree(hint.res_name);
+              XFree(hint.res_class);
+            }
+            return ours;
+          },
+          10.0, docked)) {
+    std::puts("startup: the tray icon never docked");
+    return 1;
+  }
+  std::printf("cold start -> startup dialog mapped: %.1f ms\n", Ms(start, dialog));
+  std::printf("startup dialog closed -> tray icon docked, hook installed: %.1f ms\n",
+              Ms(closed, docked));
+  std::printf("cold start -> ready, without the user's time in the dialog: %.1f ms\n",
+              Ms(start, dialog) + Ms(closed, docked));
+  std::printf("pid %d\n", pid);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  display = XOpenDisplay(nullptr);
+  if (!display || argc < 3) {
+    std::fputs("usage: xbench copy N | gestures N [nocapture] | startup PROGRAM\n", stderr);
+    return 2;
+  }
+  int fixesError = 0;
+  XFixesQueryExtension(display, &fixesEvent, &fixesError);
+  clipboardAtom = XInternAtom(display, "CLIPBOARD", False);
+  Window root = DefaultRootWindow(display);
+  XFixesSelectSelectionInput(display, root, clipboardAtom, XFixesSetSelectionOwnerNotifyMask);
+  XSelectInput(display, root, SubstructureNotifyMask);
+  XSync(display, False);
+  const std::string mode = argv[1];
+  if (mode == "copy") return Copy(std::atoi(argv[2]));
+  if (mode == "gestures") return Gestures(std::atoi(argv[2]), argc < 4);
+  if (mode == "startup") return Startup(argv + 2);
+  return 2;
+}
