@@ -23,9 +23,10 @@ xdotool key ctrl+Home ctrl+Right ctrl+Right ctrl+shift+Left
 xdotool mousemove --window "$MOUSEPAD_WINDOW" 200 120
 
 echo "== wordlark ($(nproc) cores, $(uname -r))"
-"$XBENCH" startup "$WORDLARK" | tee "$WORK/startup.txt"
+"$XBENCH" startup "$WORDLARK" >"$WORK/startup.txt" || { cat "$WORK/startup.txt"; exit 1; }
 WORDLARK_PID=$(sed -n 's/^pid //p' "$WORK/startup.txt")
 OWN_PIDS+=("$WORDLARK_PID")
+grep -v '^pid ' "$WORK/startup.txt"
 xdotool windowfocus --sync "$MOUSEPAD_WINDOW"
 sleep 1
 echo "resident memory, idle: $(rss_mb "$WORDLARK_PID") MB"
@@ -34,7 +35,7 @@ echo "resident memory, idle: $(rss_mb "$WORDLARK_PID") MB"
 "$XBENCH" gestures $((200 - GESTURES)) >/dev/null
 echo "resident memory after 200 gestures: $(rss_mb "$WORDLARK_PID") MB"
 kill "$WORDLARK_PID"
-wait_until 5 sh -c "! kill -0 $WORDLARK_PID"
+wait_until 5 wordlark_ended
 
 echo "== floor: a bare Qt 6 menu of 10 items on the same hook"
 "$BUILD/bench/x11/floor_menu" "$BUILD/bin/libdsmouse.so" &

@@ -10,6 +10,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -150,9 +151,12 @@ int Gestures(int count, bool captureToo) {
     Button(3, false);
     if (WaitFor(PopupMapped, 2.0, at)) menu.Add(Ms(release, at));
     Key(XK_Alt_L, false);
-    Key(XK_Escape, true);
-    Key(XK_Escape, false);
-    WaitFor(PopupUnmapped, 2.0, at);
+    // The menu takes the keyboard a moment after it maps: Escape until it has gone.
+    for (int tries = 0; tries < 20; ++tries) {
+      Key(XK_Escape, true);
+      Key(XK_Escape, false);
+      if (WaitFor(PopupUnmapped, 0.1, at)) break;
+    }
     usleep(300000);  // past the program's settle wait after its menu
   }
   if (captureToo) capture.Print("right-button press -> selection captured");
@@ -164,6 +168,10 @@ int Startup(char** program) {
   const auto start = Clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
+    // The program's output must not hold the pipe of whoever reads ours.
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
     execv(program[0], program);
     _exit(127);
   }

@@ -8,20 +8,28 @@
 #include <QSet>
 
 #include "platform/qt/backend.h"
+#include "platform/qt/x11_keyboard.h"
 
 namespace wl::qt {
 namespace {
 
 // Targets that describe the selection or steer its transfer rather than carry data.
+// Qt's own image format is its decoding of the owner's image targets, not a target itself.
 bool IsTransferTarget(const QString& name) {
-  static const QSet<QString> skip = {u"TARGETS"_qs,      u"TIMESTAMP"_qs, u"MULTIPLE"_qs,
-                                     u"SAVE_TARGETS"_qs, u"DELETE"_qs,    u"INCR"_qs};
+  static const QSet<QString> skip = {u"TARGETS"_qs,
+                                     u"TIMESTAMP"_qs,
+                                     u"MULTIPLE"_qs,
+                                     u"SAVE_TARGETS"_qs,
+                                     u"DELETE"_qs,
+                                     u"INCR"_qs,
+                                     u"application/x-qt-image"_qs};
   return skip.contains(name);
 }
 
 struct Counter {
   uint64_t value = 1;
   bool watching = false;
+  unsigned long ourOwner = 0;  // the window through which we own the clipboard
 };
 
 Counter& Sequence() {
@@ -29,17 +37,24 @@ Counter& Sequence() {
   return counter;
 }
 
-// Another owner's change arrives as an event; our own writes count at once, so that a late
-// notice of them can never look like someone else's copy.
+// Another owner's change arrives as an event; our own writes count at once. Qt also notifies
+// our own writes, some of them late: a change counts only when the owner then is not us.
 QClipboard* Clipboard() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!Sequence().watching) {
     Sequence().watching = true;
-    QObject::connect(clipboard, &QClipboard::changed, clipboard, [clipboard](QClipboard::Mode m) {
-      if (m == QClipboard::Clipboard && !clipboard->ownsClipboard()) ++Sequence().value;
+    QObject::connect(clipboard, &QClipboard::changed, clipboard, [](QClipboard::Mode mode) {
+      if (mode != QClipboard::Clipboard) return;
+      const unsigned long owner = x11::ClipboardOwner();
+      if (owner == 0 || owner != Sequence().ourOwner) ++Sequence().value;
     });
   }
   return clipboard;
+}
+
+void CountOurWrite() {
+  if (Clipboard()->ownsClipboard()) Sequence().ourOwner = x11::ClipboardOwner();
+  ++Sequence().value;
 }
 
 }  // namespace
@@ -53,12 +68,12 @@ std::u16string GetText() {
 
 void SetText(const std::u16string& text) {
   qt::Clipboard()->setText(qt::ToQString(text), QClipboard::Clipboard);
-  ++qt::Sequence().value;
+  qt::CountOurWrite();
 }
 
 void Clear() {
   qt::Clipboard()->clear(QClipboard::Clipboard);
-  ++qt::Sequence().value;
+  qt::CountOurWrite();
 }
 
 Snapshot Save() {
@@ -85,7 +100,7 @@ void Restore(const Snapshot& snapshot) {
                              static_cast<qsizetype>(format.data.size())));
   }
   qt::Clipboard()->setMimeData(data, QClipboard::Clipboard);
-  ++qt::Sequence().value;
+  qt::CountOurWrite();
 }
 
 uint64_t SequenceNumber() {

@@ -138,7 +138,7 @@ void SendKeycode(int keycode, bool up) {
   Display* display = K().display;
   K().awaited.push_back({keycode, up, Clock::now()});
   XTestFakeKeyEvent(display, static_cast<unsigned>(keycode), up ? False : True, CurrentTime);
-  XSync(display, False);
+  XFlush(display);  // its raw event is matched whenever it arrives
 }
 
 std::vector<int> Keycodes(const std::vector<KeySym>& keysyms) {
@@ -185,6 +185,13 @@ KeyReading ReadKeys(const std::vector<KeySym>& keysyms) {
     K().pressedSince[code] = false;
   }
   return reading;
+}
+
+unsigned long ClipboardOwner() {
+  Display* display = Connection();
+  const Window owner = XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
+  Drain();
+  return owner;
 }
 
 bool PhysicallyDown(const std::vector<KeySym>& keysyms) {

@@ -26,6 +26,9 @@ struct KeyReading {
 };
 KeyReading ReadKeys(const std::vector<KeySym>& keysyms);
 
+// The window that owns the CLIPBOARD selection now (0: none).
+unsigned long ClipboardOwner();
+
 // Whether the user holds one of the keys, leaving out the events that we synthesized.
 bool PhysicallyDown(const std::vector<KeySym>& keysyms);
 

@@ -44,11 +44,17 @@ start_x() {
   xset r off
 }
 
+# trayer has been seen to exit at once now and then on a busy machine: it gets a second go.
 start_tray() {
-  trayer --edge top --align right --widthtype request --height 24 --SetDockType false \
-    >"$WORK/trayer.log" 2>&1 &
-  OWN_PIDS+=($!)
-  wait_until 5 xdotool search --onlyvisible --class trayer || fail "the tray host did not start"
+  local attempt
+  for attempt in 1 2; do
+    trayer --edge top --align right --widthtype request --height 24 --SetDockType false \
+      >"$WORK/trayer.log" 2>&1 &
+    OWN_PIDS+=($!)
+    wait_until 10 xdotool search --onlyvisible --class trayer && return 0
+    echo "trayer did not come up (attempt $attempt): $(cat "$WORK/trayer.log")" >&2
+  done
+  fail "the tray host did not start"
 }
 
 # A small thesaurus of the tests' own (the program's data files are the user's language's),
@@ -121,6 +127,12 @@ wordlark_popups() {
   done
 }
 popup_open() { [ -n "$(wordlark_popups)" ]; }
+# A menu takes the keyboard a moment after it is mapped, and nothing on the screen tells
+# when: keys sent before that would reach the program beneath it.
+menu_ready() {
+  wait_until 5 popup_open || return 1
+  sleep 0.15
+}
 no_popup_open() { [ -z "$(wordlark_popups)" ]; }
 
 # A message box of ours, by its title.

@@ -111,12 +111,12 @@ scenario_tray_menu_help_and_exit() {
   xdotool key Return
   wait_until 5 help_window_hidden || fail "OK did not hide the help window"
   right_click_tray_icon
-  wait_until 5 popup_open || fail "no tray menu after a right-click on the icon"
+  menu_ready || fail "no tray menu after a right-click on the icon"
   screenshot_around tray-menu.png $(wordlark_popups) "$(tray_icon)"
   xdotool key h
   wait_until 5 help_window_shown || fail "the tray menu's Help did not restore the window"
   right_click_tray_icon
-  wait_until 5 popup_open || fail "no tray menu the second time"
+  menu_ready || fail "no tray menu the second time"
   xdotool key x
   wait_until 5 wordlark_ended || fail "the tray menu's Exit did not end the program"
   no_tray_icon || fail "the tray icon stayed after Exit"
@@ -149,7 +149,7 @@ scenario_hook_library_missing() {
   xdotool key Return
   wait_until 5 no_message_box Error || fail "the box stayed"
   right_click_tray_icon
-  wait_until 5 popup_open || fail "the tray menu does not work without the hook"
+  menu_ready || fail "the tray menu does not work without the hook"
   xdotool key x
   wait_until 5 wordlark_ended || fail "Exit did not end the program"
 }
@@ -160,7 +160,7 @@ scenario_tray_menu_thesaurus() {
   start_wordlark_ready
   own_clipboard text/plain "kept"
   right_click_tray_icon
-  wait_until 5 popup_open || fail "no tray menu"
+  menu_ready || fail "no tray menu"
   xdotool key t
   wait_until 5 thesaurus_dialog || fail "the tray menu's Thesaurus opened no dialog"
   xdotool windowfocus --sync "$(thesaurus_dialog)"
@@ -212,7 +212,7 @@ scenario_gesture_replaces_word() {
   start_mousepad "$WORK/doc.txt"
   select_second_word
   alt_right_click_in_editor
-  wait_until 5 popup_open || fail "no synonym menu"
+  menu_ready || fail "no synonym menu"
   xdotool keyup alt
   screenshot_around synonym-menu.png "$MOUSEPAD_WINDOW" $(wordlark_popups)
   mousepad_menu_open && fail "mousepad's own menu opened too"
@@ -229,7 +229,7 @@ scenario_thesaurus_item_replaces_word() {
   start_mousepad "$WORK/doc.txt"
   select_second_word
   alt_right_click_in_editor
-  wait_until 5 popup_open || fail "no synonym menu"
+  menu_ready || fail "no synonym menu"
   xdotool keyup alt
   xdotool key t # "&Thesaurus..."
   wait_until 5 thesaurus_dialog || fail "no thesaurus dialog"
@@ -250,7 +250,7 @@ scenario_cancelled_menu_changes_nothing() {
   own_clipboard text/plain "before the gesture"
   select_second_word
   alt_right_click_in_editor
-  wait_until 5 popup_open || fail "no synonym menu"
+  menu_ready || fail "no synonym menu"
   xdotool keyup alt
   xdotool key Escape
   wait_until 5 no_popup_open || fail "Escape did not close the menu"
@@ -269,7 +269,7 @@ scenario_image_on_clipboard_survives_gesture() {
   own_clipboard image/png "$WORK/picture.png"
   select_second_word
   alt_right_click_in_editor
-  wait_until 5 popup_open || fail "no synonym menu"
+  menu_ready || fail "no synonym menu"
   xdotool keyup alt
   xdotool key Down Down Return
   wait_until 5 no_popup_open || fail "the menu stayed open"
