@@ -11,29 +11,45 @@ XBENCH="$BUILD/bench/x11/xbench"
 GESTURES=${GESTURES:-50}
 source "$ROOT/tests/e2e/x11/lib.sh"
 
-rss_mb() { awk '/VmRSS/{printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+# Resident memory, and its proportional share (shared library pages divided among their users).
+rss_mb() {
+  awk '/^Rss:/{r=$2} /^Pss:/{p=$2} END{printf "%.1f MB (proportional share %.1f MB)", r / 1024, p / 1024}' \
+    "/proc/$1/smaps_rollup"
+}
 median_of() { sed -n "s/^$1: median \([0-9.]*\) ms.*/\1/p"; }
 
 start_x
 start_tray
-make_thesaurus
+# The thesaurus of the user's language from the system's packages (mythes-en-us), as installed.
+unset WORDLARK_THESAURUS
 printf 'The quick brown fox\n' >"$WORK/doc.txt"
 start_mousepad "$WORK/doc.txt"
 xdotool key ctrl+Home ctrl+Right ctrl+Right ctrl+shift+Left
 xdotool mousemove --window "$MOUSEPAD_WINDOW" 200 120
 
-echo "== wordlark ($(nproc) cores, $(uname -r))"
-"$XBENCH" startup "$WORDLARK" >"$WORK/startup.txt" || { cat "$WORK/startup.txt"; exit 1; }
-WORDLARK_PID=$(sed -n 's/^pid //p' "$WORK/startup.txt")
-OWN_PIDS+=("$WORDLARK_PID")
+echo "== wordlark ($(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg))"
+# Cold starts: all but the last are ended again; the last one is measured further.
+STARTS=${STARTS:-5}
+for ((i = 1; i <= STARTS; i++)); do
+  "$XBENCH" startup "$WORDLARK" >"$WORK/startup.txt" || { cat "$WORK/startup.txt"; exit 1; }
+  WORDLARK_PID=$(sed -n 's/^pid //p' "$WORK/startup.txt")
+  OWN_PIDS+=("$WORDLARK_PID")
+  sed -n 's/^cold start -> ready, without the user.s time in the dialog: \([0-9.]*\) ms/\1/p' \
+    "$WORK/startup.txt" >>"$WORK/ready.txt"
+  [ "$i" -eq "$STARTS" ] && break
+  kill "$WORDLARK_PID"
+  wait_until 5 wordlark_ended
+done
 grep -v '^pid ' "$WORK/startup.txt"
+echo "cold start -> ready over $STARTS starts: median $(sort -n "$WORK/ready.txt" |
+  awk '{v[NR]=$1} END{print v[int((NR+1)/2)]}') ms, $(sort -n "$WORK/ready.txt" | tr '\n' ' ')ms"
 xdotool windowfocus --sync "$MOUSEPAD_WINDOW"
 sleep 1
-echo "resident memory, idle: $(rss_mb "$WORDLARK_PID") MB"
+echo "resident memory, idle: $(rss_mb "$WORDLARK_PID")"
 "$XBENCH" copy 30 | tee "$WORK/copy.txt"
 "$XBENCH" gestures "$GESTURES" | tee "$WORK/ours.txt"
 "$XBENCH" gestures $((200 - GESTURES)) >/dev/null
-echo "resident memory after 200 gestures: $(rss_mb "$WORDLARK_PID") MB"
+echo "resident memory after 200 gestures: $(rss_mb "$WORDLARK_PID")"
 kill "$WORDLARK_PID"
 wait_until 5 wordlark_ended
 
@@ -42,7 +58,7 @@ echo "== floor: a bare Qt 6 menu of 10 items on the same hook"
 FLOOR_PID=$!
 OWN_PIDS+=("$FLOOR_PID")
 sleep 1
-echo "resident memory, idle: $(rss_mb "$FLOOR_PID") MB"
+echo "resident memory, idle: $(rss_mb "$FLOOR_PID")"
 "$XBENCH" gestures "$GESTURES" nocapture | tee "$WORK/floor.txt"
 
 ours=$(median_of "right-button release -> menu mapped" <"$WORK/ours.txt")
