@@ -6,6 +6,10 @@ set -euo pipefail
 packages=(
   # build and unit tests
   cmake ninja-build g++ libgtest-dev
+  # the Windows program, cross-built (the -posix compilers have std::mutex and std::thread)
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+  # its end-to-end tests: 64-bit Wine in a virtual X server, xdotool as the user's hands
+  wine wine64 xvfb xdotool x11-xserver-utils
 )
 
 missing=()
