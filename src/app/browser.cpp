@@ -14,6 +14,8 @@ const std::u16string& ContactUrl() {
   return url;
 }
 
-void OpenUrl(std::u16string) { throw Failure(u"Opening addresses is not built yet"); }
+void OpenUrl(std::u16string) {
+  throw Failure(u"Opening addresses is not built yet");
+}
 
 }  // namespace wl::modBrowser

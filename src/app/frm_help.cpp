@@ -25,13 +25,17 @@ void Form_Load() {
   }
 }
 
-void cmdOK_Click() { toolkit::SetWindowState(kMinimized); }
+void cmdOK_Click() {
+  toolkit::SetWindowState(kMinimized);
+}
 
 void Form_Resize() {
   if (toolkit::GetWindowState() == kMinimized) toolkit::HideForm();
 }
 
-void cmdExit_Click() { Unload(kFormCode); }
+void cmdExit_Click() {
+  Unload(kFormCode);
+}
 
 void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) {
   if (UnloadMode == kFormControlMenu) {
@@ -49,12 +53,18 @@ void Form_Unload(int16_t& /*Cancel*/) {
   Dispatch(modWord::CloseWordInstance);
 }
 
-void mnuLarkExit_Click() { cmdExit_Click(); }
-void mnuTrayExit_Click() { cmdExit_Click(); }
+void mnuLarkExit_Click() {
+  cmdExit_Click();
+}
+void mnuTrayExit_Click() {
+  cmdExit_Click();
+}
 
 // --- The toolkit's side of the form ---------------------------------------------------
 
-void ReportEscapedFailure(const std::exception& failure) { ReportError(DescriptionOf(failure)); }
+void ReportEscapedFailure(const std::exception& failure) {
+  ReportError(DescriptionOf(failure));
+}
 
 void Unload(int16_t unloadMode) {
   if (!toolkit::FormLoaded()) return;

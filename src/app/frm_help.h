@@ -35,8 +35,8 @@ void mnuLarkExit_Click();
 // The form's two popup menus, created with the form from their tables.
 Menu& mnuTray();
 Menu& mnuWordlark();
-Menu MakeTrayMenu();      // tray/
-Menu MakeSynonymMenu();   // popup/
+Menu MakeTrayMenu();     // tray/
+Menu MakeSynonymMenu();  // popup/
 
 // The toolkit's side of the form, shared by every backend.
 

@@ -5,6 +5,8 @@
 
 namespace wl::frmHelp {
 
-void lblContact_Click() { throw Failure(u"The contact link is not built yet"); }
+void lblContact_Click() {
+  throw Failure(u"The contact link is not built yet");
+}
 
 }  // namespace wl::frmHelp

@@ -35,13 +35,13 @@ struct ControlSpec {
   std::string name;
   int16_t index;  // element of a control array, or -1
   TwipsRect rect;
-  std::u16string caption;         // labels and buttons; "&" marks an access key
-  std::optional<FontSpec> font;   // none: the window's default font
-  std::optional<Rgb> foreColor;   // none: the toolkit's default colour
-  bool autoSize = false;          // the label sizes itself to its text, on one line
-  bool wordWrap = false;          // the label wraps its text at its width
-  bool stretch = false;           // the image is stretched to fill its rectangle
-  bool clickable = false;         // raises a click event for the form's code
+  std::u16string caption;        // labels and buttons; "&" marks an access key
+  std::optional<FontSpec> font;  // none: the window's default font
+  std::optional<Rgb> foreColor;  // none: the toolkit's default colour
+  bool autoSize = false;         // the label sizes itself to its text, on one line
+  bool wordWrap = false;         // the label wraps its text at its width
+  bool stretch = false;          // the image is stretched to fill its rectangle
+  bool clickable = false;        // raises a click event for the form's code
   int16_t tabIndex;
   bool isDefault = false;  // chosen by Enter
   bool isCancel = false;   // chosen by Escape

@@ -38,7 +38,9 @@ void SetDiscard(int32_t setting) {
 }
 
 // Only "down, and not pressed again since the first reading" counts as held.
-bool AltHeld() { return static_cast<uint16_t>(user32::GetAsyncKeyState(VK_MENU)) == kAltHeld; }
+bool AltHeld() {
+  return static_cast<uint16_t>(user32::GetAsyncKeyState(VK_MENU)) == kAltHeld;
+}
 
 // Pumps until more than 0.2 s have passed since the menu closed.
 void SettleWait() {
@@ -82,6 +84,8 @@ int32_t DSMOUSE_CALL MouseHookProc(int32_t message, int32_t, int32_t, int32_t, i
   return 0;
 }
 
-void Reset() { library.reset(); }
+void Reset() {
+  library.reset();
+}
 
 }  // namespace wl::modMouseHook

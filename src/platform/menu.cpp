@@ -18,7 +18,9 @@ std::vector<MenuItem>::const_iterator Menu::Find(const MenuItemId& id) const {
   return std::find_if(items_.begin(), items_.end(), [&](const MenuItem& m) { return m.id == id; });
 }
 
-bool Menu::Has(const MenuItemId& id) const { return Find(id) != items_.end(); }
+bool Menu::Has(const MenuItemId& id) const {
+  return Find(id) != items_.end();
+}
 
 MenuItem& Menu::Item(const MenuItemId& id) {
   auto it = Find(id);
@@ -44,15 +46,17 @@ int16_t Menu::UpperBound(const std::string& array) const {
 
 MenuItem& Menu::LoadElement(const std::string& array, int16_t index) {
   if (index < 1) throw Failure(u"Invalid menu item array index");
-  if (Has({array, index})) throw Failure(u"Object already loaded");
   const MenuItem& templ = Item({array, 0});
   MenuItem element{{array, index}, templ.caption, false, templ.enabled};
-  // Place it after the highest element below it, so elements stand in index order.
-  auto after = items_.begin();
-  for (auto it = items_.begin(); it != items_.end(); ++it) {
-    if (it->id.name == array && it->id.index < index) after = it;
+  // Place it after the highest element below it, so elements stand in index order. Elements
+  // are mostly created in ascending order: searching from the end finds the place at once.
+  auto after = items_.rbegin();
+  for (; after != items_.rend(); ++after) {
+    if (after->id.name != array) continue;
+    if (after->id.index == index) throw Failure(u"Object already loaded");
+    if (after->id.index < index) break;
   }
-  return *items_.insert(after + 1, std::move(element));
+  return *items_.insert(after.base(), std::move(element));
 }
 
 void Menu::UnloadElement(const std::string& array, int16_t index) {

@@ -20,7 +20,9 @@ constexpr size_t kTipOffset = 24;
 
 // Window and icon handles are 32-bit values, also on 64-bit Windows, where only their low
 // 32 bits are significant.
-uint32_t Handle32(uintptr_t handle) { return static_cast<uint32_t>(handle); }
+uint32_t Handle32(uintptr_t handle) {
+  return static_cast<uint32_t>(handle);
+}
 
 // The text, one U+0000, then spaces up to the field's 64 code units; longer texts are cut.
 void StoreTip(const std::u16string& text) {
@@ -43,8 +45,8 @@ uint32_t Get32(const shell32::NotifyIconRecord& record, size_t offset) {
 // The ANSI form of the whole record, as the shell reads it: little-endian, no gaps.
 shell32::NotifyIconRecord ToAnsiRecord(const NotifyIconData& data) {
   shell32::NotifyIconRecord record{};
-  const uint32_t fields[] = {data.cbSize, data.hWnd,  data.uID, data.uFlags, data.uCallbackMessage,
-                             data.hIcon};
+  const uint32_t fields[] = {data.cbSize,           data.hWnd, data.uID, data.uFlags,
+                             data.uCallbackMessage, data.hIcon};
   for (size_t i = 0; i < 6; ++i) Put32(record, 4 * i, fields[i]);
   const std::string tip = locale::ToAnsi({data.szTip.data(), data.szTip.size()});
   std::copy_n(tip.begin(), std::min<size_t>(tip.size(), 64), record.begin() + kTipOffset);
@@ -53,11 +55,11 @@ shell32::NotifyIconRecord ToAnsiRecord(const NotifyIconData& data) {
 
 NotifyIconData FromAnsiRecord(const shell32::NotifyIconRecord& record) {
   NotifyIconData data;
-  uint32_t* fields[] = {&data.cbSize, &data.hWnd,  &data.uID, &data.uFlags, &data.uCallbackMessage,
-                        &data.hIcon};
+  uint32_t* fields[] = {&data.cbSize,           &data.hWnd, &data.uID, &data.uFlags,
+                        &data.uCallbackMessage, &data.hIcon};
   for (size_t i = 0; i < 6; ++i) *fields[i] = Get32(record, 4 * i);
-  const std::u16string tip = locale::FromAnsi(
-      {reinterpret_cast<const char*>(record.data()) + kTipOffset, 64});
+  const std::u16string tip =
+      locale::FromAnsi({reinterpret_cast<const char*>(record.data()) + kTipOffset, 64});
   for (size_t i = 0; i < data.szTip.size(); ++i) data.szTip[i] = i < tip.size() ? tip[i] : 0;
   return data;
 }
@@ -89,6 +91,8 @@ void RemoveTrayIcon() {
   NotifyShell(shell32::NIM_DELETE);
 }
 
-void Reset() { TrayIconData = {}; }
+void Reset() {
+  TrayIconData = {};
+}
 
 }  // namespace wl::modSysTray

@@ -51,7 +51,11 @@ void Form_MouseMove(int16_t /*Button*/, int16_t /*Shift*/, float X, float /*Y*/)
   }
 }
 
-void mnuTrayThesaurus_Click() { modWord::ShowThesaurusDialog(u""); }
-void mnuTrayHelp_Click() { RestoreHelpWindow(); }
+void mnuTrayThesaurus_Click() {
+  modWord::ShowThesaurusDialog(u"");
+}
+void mnuTrayHelp_Click() {
+  RestoreHelpWindow();
+}
 
 }  // namespace wl::frmHelp

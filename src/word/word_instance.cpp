@@ -21,7 +21,9 @@ word::Document& Doc() {
   return *WordDoc;
 }
 
-std::unique_ptr<word::Range> WholeDocument() { return Doc().Range(word::kMissing, word::kMissing); }
+std::unique_ptr<word::Range> WholeDocument() {
+  return Doc().Range(word::kMissing, word::kMissing);
+}
 
 // Shutdown goes on past a failure (the user may have ended the word processor from outside).
 template <class Fn>
@@ -59,7 +61,9 @@ void ShowThesaurusDialog(const std::u16string& text) {
   }
 }
 
-std::u16string ReadDocumentText() { return WholeDocument()->Text(); }
+std::u16string ReadDocumentText() {
+  return WholeDocument()->Text();
+}
 
 void Reset() {
   WordApp.reset();

@@ -9,6 +9,7 @@
 #include "app/frm_help.h"
 #include "app/layout.h"
 #include "hook/mouse_hook.h"
+#include "platform/failure.h"
 #include "platform/fake/desktop.h"
 #include "platform/fake/fake_clipboard.h"
 #include "platform/fake/fake_hooklib.h"

@@ -26,8 +26,7 @@ std::vector<StartupStep> StartupSteps() {
        [] { fake::Word().failAt["Range.CheckSynonyms"] = u"The thesaurus failed"; }},
       {"AddTrayIcon", "Shell_NotifyIconA(0)",
        [] { fake::Shell().unreachable = u"The shell cannot be reached"; }},
-      {"InstallMouseHook", "SetMouseHook(-1,proc)",
-       [] { fake::HookLibrary().present = false; }},
+      {"InstallMouseHook", "SetMouseHook(-1,proc)", [] { fake::HookLibrary().present = false; }},
   };
 }
 
@@ -67,8 +66,7 @@ TEST_F(LifecycleTest, AFailureAtEachStartupStepSkipsTheLaterOnes) {
     const bool selfTrapping = std::string(steps[failing].name) == "ShowThesaurusDialog";
     for (size_t later = failing + 1; later < steps.size(); ++later) {
       if (!steps[later].breakIt) continue;  // the toolkit shows the window in any case
-      EXPECT_EQ(fake::CountOf(steps[later].logEntry), selfTrapping ? 1u : 0u)
-          << steps[later].name;
+      EXPECT_EQ(fake::CountOf(steps[later].logEntry), selfTrapping ? 1u : 0u) << steps[later].name;
     }
     EXPECT_TRUE(Toolkit().loaded);
     EXPECT_TRUE(Toolkit().visible) << "the toolkit shows the window after any other failure";
@@ -121,6 +119,8 @@ TEST_F(LifecycleTest, ExitEscapeBothMenusSessionEndAndEndTaskEndFully) {
       {"tray menu's Exit", [] { frmHelp::mnuTrayExit_Click(); }},
       {"session end", [] { fake::SessionEnd(); }},
       {"end task", [] { fake::EndTask(); }},
+      {"reason 4, should it come", [] { frmHelp::Events().CloseRequested(kFormMdiForm); }},
+      {"reason 5, should it come", [] { frmHelp::Events().CloseRequested(kFormOwner); }},
   };
   const std::vector<std::string> shutdown = {
       "Shell_NotifyIconA(2)",

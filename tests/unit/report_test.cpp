@@ -1,6 +1,6 @@
 // The error reporter: which box, its exact text, and what happens after it.
-#include "desktop_fixture.h"
 #include "report/report.h"
+#include "desktop_fixture.h"
 
 namespace wl::test {
 namespace {
@@ -76,7 +76,8 @@ TEST_F(ReportTest, EveryOtherDescriptionGivesTheGeneralBoxAndChangesNothing) {
 
 TEST_F(ReportTest, AnEmptyDescriptionLeavesTheSecondLineEmpty) {
   ReportError(u"");
-  EXPECT_EQ(Boxes()[0].text.rfind(u"Oops! The following error occurred: \r\n\r\n\r\nPlease", 0), 0u);
+  EXPECT_EQ(Boxes()[0].text.rfind(u"Oops! The following error occurred: \r\n\r\n\r\nPlease", 0),
+            0u);
 }
 
 }  // namespace

@@ -27,8 +27,12 @@ std::vector<std::function<void()>>& Resets() {
 
 }  // namespace
 
-std::vector<std::string>& Log() { return S().log; }
-void Record(std::string entry) { S().log.push_back(std::move(entry)); }
+std::vector<std::string>& Log() {
+  return S().log;
+}
+void Record(std::string entry) {
+  S().log.push_back(std::move(entry));
+}
 
 std::vector<std::string> LogOf(const std::string& prefix) {
   std::vector<std::string> out;
@@ -42,13 +46,25 @@ size_t CountOf(const std::string& entry) {
   return static_cast<size_t>(std::count(S().log.begin(), S().log.end(), entry));
 }
 
-double Now() { return S().now; }
-void SetNow(double seconds) { S().now = seconds; }
-void SetSecondsPerPump(double seconds) { S().perPump = seconds; }
-double SecondsPerPump() { return S().perPump; }
+double Now() {
+  return S().now;
+}
+void SetNow(double seconds) {
+  S().now = seconds;
+}
+void SetSecondsPerPump(double seconds) {
+  S().perPump = seconds;
+}
+double SecondsPerPump() {
+  return S().perPump;
+}
 
-void At(double seconds, std::function<void()> action) { S().due.emplace(seconds, std::move(action)); }
-void After(double delay, std::function<void()> action) { At(S().now + delay, std::move(action)); }
+void At(double seconds, std::function<void()> action) {
+  S().due.emplace(seconds, std::move(action));
+}
+void After(double delay, std::function<void()> action) {
+  At(S().now + delay, std::move(action));
+}
 
 void Pump() {
   S().now += S().perPump;
@@ -72,5 +88,7 @@ ResetRegistration::ResetRegistration(std::function<void()> reset) {
 }  // namespace wl::fake
 
 namespace wl::clock {
-double Seconds() { return fake::Now(); }
+double Seconds() {
+  return fake::Now();
+}
 }  // namespace wl::clock

@@ -71,6 +71,8 @@ void Restore(const Snapshot& snapshot) {
   ++Clipboard().sequence;
 }
 
-uint64_t SequenceNumber() { return Clipboard().sequence; }
+uint64_t SequenceNumber() {
+  return Clipboard().sequence;
+}
 
 }  // namespace wl::clipboard

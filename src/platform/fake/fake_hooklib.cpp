@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/fake/desktop.h"
 #include "platform/failure.h"
+#include "platform/fake/desktop.h"
 #include "platform/hooklib.h"
 #include "platform/text.h"
 

@@ -1,7 +1,7 @@
 // Case mapping by the C library's Unicode tables; the ANSI code page is Windows-1252.
+#include <locale.h>
 #include <clocale>
 #include <cwctype>
-#include <locale.h>
 
 #include "platform/common/cp1252.h"
 #include "platform/locale.h"
@@ -29,7 +29,11 @@ std::u16string UpperCase(std::u16string_view text) {
   return out;
 }
 
-std::string ToAnsi(std::u16string_view text) { return cp1252::FromUtf16(text); }
-std::u16string FromAnsi(std::string_view bytes) { return cp1252::ToUtf16(bytes); }
+std::string ToAnsi(std::u16string_view text) {
+  return cp1252::FromUtf16(text);
+}
+std::u16string FromAnsi(std::string_view bytes) {
+  return cp1252::ToUtf16(bytes);
+}
 
 }  // namespace wl::locale

@@ -1,7 +1,7 @@
 #include "platform/fake/fake_shell32.h"
 
-#include "platform/fake/desktop.h"
 #include "platform/failure.h"
+#include "platform/fake/desktop.h"
 
 namespace wl::fake {
 namespace {

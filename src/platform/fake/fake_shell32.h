@@ -18,7 +18,7 @@ struct ShellExecuteCall {
 struct ShellState {
   std::vector<std::pair<uint32_t, shell32::NotifyIconRecord>> notifyCalls;
   std::vector<ShellExecuteCall> executeCalls;
-  bool iconAccepted = true;                  // the result of Shell_NotifyIconA
+  bool iconAccepted = true;                   // the result of Shell_NotifyIconA
   std::optional<std::u16string> unreachable;  // the shell cannot be called: this failure
 };
 

@@ -1,7 +1,7 @@
 #include "platform/fake/fake_toolkit.h"
 
-#include "platform/fake/desktop.h"
 #include "platform/failure.h"
+#include "platform/fake/desktop.h"
 #include "platform/text.h"
 
 namespace wl::fake {
@@ -57,9 +57,15 @@ ToolkitState& Toolkit() {
   return state;
 }
 
-void CloseBox() { Events().CloseRequested(kFormControlMenu); }
-void SessionEnd() { Events().CloseRequested(kAppWindows); }
-void EndTask() { Events().CloseRequested(kAppTaskManager); }
+void CloseBox() {
+  Events().CloseRequested(kFormControlMenu);
+}
+void SessionEnd() {
+  Events().CloseRequested(kAppWindows);
+}
+void EndTask() {
+  Events().CloseRequested(kAppTaskManager);
+}
 
 void PressKey(const std::string& key) {
   if (key == "Enter") {
@@ -77,10 +83,13 @@ void PressKey(const std::string& key) {
   }
 }
 
-void ClickControl(const std::string& name, int16_t index) { Events().Click({name, index}); }
+void ClickControl(const std::string& name, int16_t index) {
+  Events().Click({name, index});
+}
 
-void MouseMoveTo(float xTwips) { Events().MouseMove(0, 0, xTwips, 0.0f); }
-
+void MouseMoveTo(float xTwips) {
+  Events().MouseMove(0, 0, xTwips, 0.0f);
+}
 
 }  // namespace wl::fake
 
@@ -109,7 +118,9 @@ void HideForm() {
   Toolkit().visible = false;
 }
 
-bool FormVisible() { return Toolkit().visible; }
+bool FormVisible() {
+  return Toolkit().visible;
+}
 
 void SetWindowState(int16_t state) {
   Record("SetWindowState(" + std::to_string(state) + ")");
@@ -117,7 +128,9 @@ void SetWindowState(int16_t state) {
   if (Toolkit().events) Toolkit().events->Resize();
 }
 
-int16_t GetWindowState() { return Toolkit().windowState; }
+int16_t GetWindowState() {
+  return Toolkit().windowState;
+}
 
 void DestroyForm() {
   Record("DestroyForm");
@@ -125,14 +138,20 @@ void DestroyForm() {
   Toolkit().visible = false;
 }
 
-bool FormLoaded() { return Toolkit().loaded; }
+bool FormLoaded() {
+  return Toolkit().loaded;
+}
 
 std::u16string FormCaption() {
   return Toolkit().layout ? Toolkit().layout->caption : std::u16string();
 }
 
-uintptr_t FormHandle() { return Toolkit().formHandle; }
-uintptr_t IconHandle() { return Toolkit().iconHandle; }
+uintptr_t FormHandle() {
+  return Toolkit().formHandle;
+}
+uintptr_t IconHandle() {
+  return Toolkit().iconHandle;
+}
 
 std::optional<MenuItemId> PopupMenu(const Menu& menu) {
   Record("PopupMenu(" + menu.Name() + ")");
@@ -157,6 +176,8 @@ void DoEvents() {
   fake::Pump();
 }
 
-float TwipsPerPixelX() { return Toolkit().twipsPerPixelX; }
+float TwipsPerPixelX() {
+  return Toolkit().twipsPerPixelX;
+}
 
 }  // namespace wl::toolkit

@@ -43,11 +43,11 @@ struct ToolkitState {
 ToolkitState& Toolkit();
 
 // The user at the help window.
-void CloseBox();                   // also Close in the system menu, Alt+F4
-void SessionEnd();                 // the user logs off
-void EndTask();                    // another program ends ours
+void CloseBox();                        // also Close in the system menu, Alt+F4
+void SessionEnd();                      // the user logs off
+void EndTask();                         // another program ends ours
 void PressKey(const std::string& key);  // "Enter", "Escape", "Tab", "Alt+X"
 void ClickControl(const std::string& name, int16_t index = -1);
-void MouseMoveTo(float xTwips);    // a pointer move over the form (or a tray notification)
+void MouseMoveTo(float xTwips);  // a pointer move over the form (or a tray notification)
 
 }  // namespace wl::fake

@@ -1,8 +1,8 @@
 #include "platform/fake/fake_word.h"
 
 #include "platform/automation.h"
-#include "platform/fake/desktop.h"
 #include "platform/failure.h"
+#include "platform/fake/desktop.h"
 #include "platform/text.h"
 
 namespace wl::fake {

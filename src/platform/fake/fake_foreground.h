@@ -1,0 +1,32 @@
+// The fake foreground program: the one whose selection the user wants to replace. It holds a
+// text and a selection and answers Ctrl+C and Ctrl+V the way a real editor does: a little
+// later than the keystroke (on the desktop's clock), only for Ctrl without Alt (a synthesized
+// key merges with the keys the user holds), and Ctrl+C not at all when nothing is selected.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace wl::fake {
+
+struct ForegroundState {
+  bool open = false;
+  std::u16string text;
+  size_t selectionStart = 0;
+  size_t selectionLength = 0;  // 0: only a caret at selectionStart
+  double copyDelay = 0.005;    // seconds from the keystroke to the clipboard write
+  double pasteDelay = 0.005;   // seconds from the keystroke to reading the clipboard
+  // Every C or V key press it saw, with the modifiers it saw: "Ctrl+C", "Ctrl+Alt+C", "V".
+  std::vector<std::string> shortcutsSeen;
+};
+
+ForegroundState& Foreground();
+
+// Brings the program to the foreground with this text and [start, start + length) selected;
+// from then on it hears every synthesized key.
+void OpenForeground(const std::u16string& text, size_t start, size_t length);
+
+std::u16string ForegroundSelection();
+
+}  // namespace wl::fake
