@@ -15,15 +15,26 @@ clipboard::Snapshot SavedClipboard;
 
 namespace {
 
+// The held key as the capture pressed it again into the foreground program, which then
+// believes it held until a release of ours reaches it (0: none pending).
+uint8_t pressedAgain = 0;
+
 using user32::KEYEVENTF_KEYUP;
 
 // The keys of the sequences: the modifier the user holds is the caller's, the rest fixed.
-enum class Key : uint8_t { Held, Control, C, V };
+enum class Key : uint8_t { Held, Control, C, V, Mask };
 
 enum class Send : uint8_t {
   Always,
-  IfStillHeld,  // only while the user still holds the key: never leave a key stuck down
+  IfStillHeld,     // only while the user still holds the key: never leave a key stuck down
+  IfPressedAgain,  // only if the capture pressed the held key again and nothing released it
 };
+
+// An unassigned key. A program that sees Alt go down and up with no key between takes it
+// for an Alt tap and enters its menu bar, which then eats the next shortcut; the user's Alt
+// press reached it, the click between was withheld, so our release needs this key before
+// it. Platforms without such a key send nothing for it.
+constexpr uint8_t kMaskKey = 0xE8;
 
 struct KeyStroke {
   Key key;
@@ -33,6 +44,8 @@ struct KeyStroke {
 
 // The foreground program must see Ctrl+C, not Ctrl+Alt+C: the held key goes up around it.
 constexpr KeyStroke kCopyStrokes[] = {
+    {Key::Mask, 0},
+    {Key::Mask, KEYEVENTF_KEYUP},
     {Key::Held, KEYEVENTF_KEYUP},
     {Key::Control, 0},
     {Key::C, 0},
@@ -41,7 +54,12 @@ constexpr KeyStroke kCopyStrokes[] = {
     {Key::Held, 0, Send::IfStillHeld},
 };
 
+// The user let go of the held key while our menu had the keyboard, so the program did not see
+// that release and still takes Ctrl+V for Ctrl+Alt+V: release it there first, masked.
 constexpr KeyStroke kPasteStrokes[] = {
+    {Key::Mask, 0},
+    {Key::Mask, KEYEVENTF_KEYUP},
+    {Key::Held, KEYEVENTF_KEYUP, Send::IfPressedAgain},
     {Key::Control, 0},
     {Key::V, 0},
     {Key::V, KEYEVENTF_KEYUP},
@@ -58,16 +76,31 @@ uint8_t VirtualKey(Key key, uint8_t held) {
       return 67;
     case Key::V:
       return 86;
+    case Key::Mask:
+      return kMaskKey;
   }
   return 0;
+}
+
+bool ShouldSend(const KeyStroke& stroke, uint8_t vk) {
+  switch (stroke.send) {
+    case Send::Always:
+      return true;
+    case Send::IfStillHeld:
+      return user32::KeyPhysicallyDown(vk);
+    case Send::IfPressedAgain:
+      return vk != 0 && vk == pressedAgain;
+  }
+  return false;
 }
 
 // Each key event is followed by an event pump, so the foreground program sees it in turn.
 void Type(std::span<const KeyStroke> strokes, uint8_t held) {
   for (const KeyStroke& stroke : strokes) {
     const uint8_t vk = VirtualKey(stroke.key, held);
-    if (stroke.send == Send::IfStillHeld && !user32::KeyPhysicallyDown(vk)) continue;
+    if (!ShouldSend(stroke, vk)) continue;
     user32::keybd_event(vk, 0, stroke.flags, 0);
+    if (stroke.key == Key::Held) pressedAgain = stroke.flags & KEYEVENTF_KEYUP ? 0 : vk;
     toolkit::DoEvents();
   }
 }
@@ -106,7 +139,7 @@ void PasteReplacement(const std::u16string& text) {
   const uint64_t ours = clipboard::SequenceNumber();
   toolkit::DoEvents();
 
-  Type(kPasteStrokes, 0);
+  Type(kPasteStrokes, pressedAgain);
   Pause(kPasteSettle);
 
   // Someone who copied meanwhile keeps what they copied.
@@ -122,6 +155,7 @@ void Pause(float seconds) {
 void Reset() {
   SelectedText.clear();
   SavedClipboard = {};
+  pressedAgain = 0;
 }
 
 }  // namespace wl::modPopup

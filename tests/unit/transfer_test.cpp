@@ -58,6 +58,10 @@ TEST_F(TransferTest, CaptureSendsItsKeysInOrderEachFollowedByAPump) {
   EXPECT_EQ(Transfer(), (std::vector<std::string>{
                             "Clipboard.Save",
                             "DoEvents",
+                            "keybd_event(232,0,0,0)",  // the mask key: Alt's release is no tap
+                            "DoEvents",
+                            "keybd_event(232,0,2,0)",
+                            "DoEvents",
                             "keybd_event(18,0,2,0)",
                             "DoEvents",
                             "keybd_event(17,0,0,0)",
@@ -88,6 +92,10 @@ TEST_F(TransferTest, PasteSendsCtrlVEachKeyFollowedByAPumpThenPausesAndGivesTheC
                             "Clipboard.Save",
                             "Clipboard.SetText",
                             "DoEvents",
+                            "keybd_event(232,0,0,0)",
+                            "DoEvents",
+                            "keybd_event(232,0,2,0)",
+                            "DoEvents",
                             "keybd_event(17,0,0,0)",
                             "DoEvents",
                             "keybd_event(86,0,0,0)",
@@ -102,6 +110,44 @@ TEST_F(TransferTest, PasteSendsCtrlVEachKeyFollowedByAPumpThenPausesAndGivesTheC
                         }));
   EXPECT_EQ(Foreground().text, u"The swift brown fox");
   EXPECT_EQ(fake::Clipboard().formats.at(fake::kTextFormat), fake::TextBytes(u"copied earlier"));
+}
+
+// The capture pressed Alt again for the user who still held it. The program takes Alt as
+// held from then on (on Windows also when the user lets go while our menu has the keyboard)
+// and would see Ctrl+Alt+V: the paste releases it, masked, before Ctrl+V. Without a capture's
+// press there is nothing to release.
+TEST_F(TransferTest, PasteReleasesTheAltThatTheCapturePressedAgainBeforeCtrlV) {
+  for (bool captured : {true, false}) {
+    SCOPED_TRACE(captured ? "after a capture that pressed Alt again" : "without one");
+    SetUp();
+    Foreground().copyDelay = 0;
+    if (captured) {
+      modPopup::CaptureSelection(kAlt);
+    } else {
+      fake::UserReleases(kAlt);
+    }
+    fake::Log().clear();
+
+    modPopup::PasteReplacement(u"swift");
+
+    std::vector<std::string> keys;
+    for (const auto& e : Transfer()) {
+      if (e.rfind("keybd_event", 0) == 0) keys.push_back(e);
+    }
+    std::vector<std::string> expected = {"keybd_event(232,0,0,0)", "keybd_event(232,0,2,0)"};
+    if (captured) expected.push_back("keybd_event(18,0,2,0)");
+    for (const char* k : {"keybd_event(17,0,0,0)", "keybd_event(86,0,0,0)", "keybd_event(86,0,2,0)",
+                          "keybd_event(17,0,2,0)"}) {
+      expected.push_back(k);
+    }
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(Foreground().shortcutsSeen.back(), "Ctrl+V");
+    EXPECT_EQ(Foreground().text, u"The swift brown fox");
+  }
+  // A second paste has no Alt of ours left to release.
+  fake::Log().clear();
+  modPopup::PasteReplacement(u"fast");
+  EXPECT_EQ(fake::CountOf("keybd_event(18,0,2,0)"), 0u);
 }
 
 // The capture waits for the program's copy and gives the clipboard back whatever it held.
@@ -169,8 +215,8 @@ TEST_F(TransferTest, AltLetGoDuringTheCaptureIsNotPressedAgain) {
 
 // A nested capture during the pumps overwrites the module state; each gives back its own.
 TEST_F(TransferTest, ANestedCaptureDoesNotMakeTheOuterOneGiveBackTheSelection) {
-  Foreground().copyDelay = 0;  // the outer copy lands at the fourth pump
-  fake::After(0.0045, [] { modPopup::CaptureSelection(kAlt); });  // the fifth: it saves "quick"
+  Foreground().copyDelay = 0;  // the outer copy lands at the sixth pump
+  fake::After(0.0065, [] { modPopup::CaptureSelection(kAlt); });  // the seventh: saves "quick"
   modPopup::CaptureSelection(kAlt);
   EXPECT_EQ(modPopup::SavedClipboard.formats.at(0).data, fake::TextBytes(u"quick"));
   EXPECT_EQ(Clipboard().formats.at(fake::kTextFormat), fake::TextBytes(u"copied earlier"));
