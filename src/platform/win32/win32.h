@@ -33,4 +33,8 @@ std::u16string Hex(uint32_t code);
 // Starts watching the keyboard for KeyPhysicallyDown (user32). Called once, at startup.
 void StartKeyWatch();
 
+// Gives the foreground back to the window that had it before a popup menu whose item was
+// chosen, if that is still pending (toolkit). Keystrokes go to the foreground program.
+void GiveForegroundBack();
+
 }  // namespace wl::win32

@@ -239,7 +239,16 @@ class ComRange : public word::Range {
   explicit ComRange(std::unique_ptr<Object> range) : range_(std::move(range)) {}
   std::u16string Text() override { return range_->GetText(u"Text"); }
   void SetText(const std::u16string& text) override { range_->Put(u"Text", text); }
-  void CheckSynonyms() override { range_->Call(u"CheckSynonyms", {}, nullptr); }
+  // The server's dialog may take the foreground from us (it runs in another process); when it
+  // has closed, the window that had the foreground before gets it back.
+  void CheckSynonyms() override {
+    HWND previous = GetForegroundWindow();
+    AllowSetForegroundWindow(ASFW_ANY);
+    range_->Call(u"CheckSynonyms", {}, nullptr);
+    if (previous && IsWindow(previous) && GetForegroundWindow() != previous) {
+      SetForegroundWindow(previous);
+    }
+  }
 
  private:
   std::unique_ptr<Object> range_;

@@ -19,8 +19,8 @@ namespace {
 constexpr int kOpenAttempts = 20;
 constexpr DWORD kRetryMilliseconds = 10;
 
-// Keeps the data we put there for a moment out of the clipboard history and out of the
-// clipboard monitors of other programs.
+// Keeps our replacement text, there for a moment only, out of the clipboard history and out of
+// the clipboard monitors of other programs. (What we give back goes back exactly as it was.)
 const UINT kExcludeFromHistory =
     RegisterClipboardFormatW(L"ExcludeClipboardContentFromMonitorProcessing");
 
@@ -174,7 +174,6 @@ void Restore(const Snapshot& snapshot) {
         refused += (refused.empty() ? u"" : u", ") + Utf16(format.name);
       }
     }
-    if (!snapshot.formats.empty()) MarkTransient();
   }
   if (!refused.empty()) throw Failure(u"Can't put these formats back on the clipboard: " + refused);
 }

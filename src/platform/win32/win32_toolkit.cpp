@@ -54,6 +54,33 @@ struct Form {
 
 Form form;
 
+// The window that had the foreground before a popup menu whose item was chosen (see
+// PopupMenu), until it gets the foreground back.
+HWND foregroundToGiveBack = nullptr;
+
+// Another program's window activates itself on its own thread, after our call has returned,
+// and the keyboard focus follows as that thread goes on. A message sent there comes back only
+// once that thread has caught up; two of them, a moment apart, see the activation and what it
+// set off through, so that what we do next (a keystroke, showing our window) is not
+// overtaken by it. (Under Wine the second matters: the window system's focus change arrives
+// late there, and the program then resynchronises its modifier keys, our Ctrl included.)
+constexpr UINT kCatchUpTimeoutMs = 250;
+constexpr DWORD kFocusSettleMs = 10;
+
+void CatchUp(HWND window) {
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, kCatchUpTimeoutMs,
+                      nullptr);
+}
+
+void GiveForegroundBack(HWND window) {
+  if (!window || !IsWindow(window)) return;
+  SetForegroundWindow(window);
+  if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) return;
+  CatchUp(window);
+  Sleep(kFocusSettleMs);
+  CatchUp(window);
+}
+
 // --- Screen measures ------------------------------------------------------------------
 
 struct Dpi {
@@ -526,6 +553,7 @@ int Run(const FormLayout& layout, FormEvents& events) {
   if (form.loaded && !FormVisible()) ShowForm();
   MSG msg;
   while (form.loaded) {
+    win32::GiveForegroundBack();  // a menu item's handler has run to its end
     const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0 || got == -1) break;  // WM_QUIT, or a broken queue
     Deliver(msg);
@@ -543,6 +571,7 @@ void ShowForm() {
   } else {
     ShowWindow(form.hwnd, form.windowState == kMinimized ? SW_SHOWMINIMIZED : SW_SHOW);
   }
+  foregroundToGiveBack = nullptr;  // the user asked for our window: it keeps the foreground
   SetForegroundWindow(form.hwnd);
   if (!form.displayed) {
     form.displayed = true;
@@ -614,6 +643,7 @@ std::optional<MenuItemId> PopupMenu(const Menu& menu) {
   GetCursorPos(&at);
   // A popup menu closes on a click elsewhere only while its owner is the foreground window;
   // the window that had the foreground gets it back, so that keys reach it afterwards.
+  win32::GiveForegroundBack();  // still pending from a menu before: settle it first
   HWND previous = GetForegroundWindow();
   HWND owner = form.hwnd;
   SetForegroundWindow(owner);
@@ -622,8 +652,14 @@ std::optional<MenuItemId> PopupMenu(const Menu& menu) {
                        at.y, owner, nullptr);
   PostMessageW(owner, WM_NULL, 0, 0);
   DestroyMenu(popup);
-  if (previous && previous != owner && IsWindow(previous)) SetForegroundWindow(previous);
-  if (chosen == 0 || chosen > commands.size()) return std::nullopt;
+  if (previous == owner || !IsWindow(previous)) previous = nullptr;
+  if (chosen == 0 || chosen > commands.size()) {
+    GiveForegroundBack(previous);
+    return std::nullopt;
+  }
+  // The chosen item's handler runs first, with the foreground still ours: a dialog it opens
+  // can come to the front. The window gets it back before our next keystroke or pump.
+  foregroundToGiveBack = previous;
   return commands[chosen - 1];
 }
 
@@ -637,6 +673,7 @@ int32_t MsgBox(const std::u16string& text, int32_t style, const std::u16string& 
 // When nothing is waiting, the pump waits a moment (at most a millisecond) for something to
 // arrive, so that a caller's polling loop leaves the processor to the other programs.
 void DoEvents() {
+  win32::GiveForegroundBack();
   MSG msg;
   if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
     MsgWaitForMultipleObjectsEx(0, nullptr, 1, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
@@ -656,3 +693,13 @@ float TwipsPerPixelX() {
 }
 
 }  // namespace wl::toolkit
+
+namespace wl::win32 {
+
+void GiveForegroundBack() {
+  HWND window = toolkit::foregroundToGiveBack;
+  toolkit::foregroundToGiveBack = nullptr;
+  toolkit::GiveForegroundBack(window);
+}
+
+}  // namespace wl::win32

@@ -70,6 +70,7 @@ namespace wl::user32 {
 
 // Our events carry the program's mark, so that its own hooks can tell them from the user's.
 void keybd_event(uint8_t vk, uint8_t scan, uint32_t flags, uintptr_t extraInfo) {
+  win32::GiveForegroundBack();
   ::keybd_event(vk, scan, flags, extraInfo ? extraInfo : win32::kOwnInputTag);
 }
 
