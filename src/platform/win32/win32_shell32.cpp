@@ -9,13 +9,15 @@
 #include "platform/shell32.h"
 #include "platform/win32/win32.h"
 
-#include <shellapi.h>
+#include <shellapi.h>  // after windows.h
 
 namespace wl::shell32 {
 namespace {
 
 constexpr size_t kTipOffset = 24;
 constexpr size_t kTipBytes = 64;
+
+#ifdef _WIN64
 
 uint32_t Get32(const NotifyIconRecord& record, size_t offset) {
   uint32_t value = 0;
@@ -26,8 +28,6 @@ uint32_t Get32(const NotifyIconRecord& record, size_t offset) {
 void Put32(NotifyIconRecord& record, size_t offset, uint32_t value) {
   for (int i = 0; i < 4; ++i) record[offset + i] = static_cast<uint8_t>(value >> (8 * i));
 }
-
-#ifdef _WIN64
 
 // Window and icon handles are 32-bit values that 64-bit Windows sign-extends.
 template <class Handle>
