@@ -20,7 +20,9 @@ TEST(TextTest, ConvertsValidTextBothWaysAndBrokenInputToReplacementCharacters) {
   for (const auto& [utf8, utf16] : cases) {
     SCOPED_TRACE(utf8);
     EXPECT_EQ(Utf16(utf8), utf16);
-    if (utf16.find(u'\uFFFD') == std::u16string::npos) EXPECT_EQ(Utf8(utf16), utf8);
+    if (utf16.find(u'\uFFFD') == std::u16string::npos) {
+      EXPECT_EQ(Utf8(utf16), utf8);
+    }
   }
   EXPECT_EQ(Utf8(u"lone \xD800"), "lone \xEF\xBF\xBD");
 }
