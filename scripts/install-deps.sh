@@ -5,7 +5,9 @@ set -euo pipefail
 
 packages=(
   # build and unit tests
-  cmake ninja-build g++ libgtest-dev
+  cmake ninja-build g++ libgtest-dev pkg-config
+  # the embedded thesaurus: the stemmer's library, and English data for its tests and use
+  libhunspell-dev hunspell-en-us mythes-en-us
   # the Windows program, cross-built (the -posix compilers have std::mutex and std::thread)
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   # its end-to-end tests: 64-bit Wine in a virtual X server, xdotool as the user's hands

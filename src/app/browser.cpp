@@ -1,6 +1,7 @@
 #include "app/browser.h"
 
-#include "platform/failure.h"
+#include "platform/locale.h"
+#include "platform/shell32.h"
 #include "platform/text.h"
 
 #ifndef WORDLARK_CONTACT_URL
@@ -14,8 +15,11 @@ const std::u16string& ContactUrl() {
   return url;
 }
 
-void OpenUrl(std::u16string) {
-  throw Failure(u"Opening addresses is not built yet");
+// No owner window, the default verb, a normally shown window. Whether the shell found a
+// program for the address is not looked at: with no browser, nothing happens.
+void OpenUrl(std::u16string url) {
+  const std::string ansi = locale::ToAnsi(url);
+  shell32::ShellExecuteA(0, nullptr, ansi.c_str(), nullptr, nullptr, shell32::SW_SHOWNORMAL);
 }
 
 }  // namespace wl::modBrowser

@@ -1,12 +1,17 @@
 // The help window's contact link.
 #include "app/browser.h"
 #include "app/frm_help.h"
-#include "platform/failure.h"
+#include "report/report.h"
 
 namespace wl::frmHelp {
 
+// A shell that cannot be reached is reported; the window stays as it was.
 void lblContact_Click() {
-  throw Failure(u"The contact link is not built yet");
+  try {
+    modBrowser::OpenUrl(modBrowser::ContactUrl());
+  } catch (const std::exception& failure) {
+    ReportError(DescriptionOf(failure));
+  }
 }
 
 }  // namespace wl::frmHelp

@@ -5,10 +5,11 @@
 namespace wl {
 namespace {
 
-const FontSpec kBody{u"MS Sans Serif", 9.75f};
-const FontSpec kLink{u"MS Sans Serif", 9.75f, 400, false, true};
-const FontSpec kTitle{u"Arial", 24.0f};
+const FontSpec kBody{.face = u"MS Sans Serif", .points = 9.75f};
+const FontSpec kLink{.face = u"MS Sans Serif", .points = 9.75f, .underline = true};
+const FontSpec kTitle{.face = u"Arial", .points = 24.0f};
 constexpr Rgb kBlue{0, 0, 255};
+constexpr char kIcon[] = "wordlark";
 
 constexpr char16_t kHowTo[] =
     u"To use Wordlark, highlight a word in any program, hold down the Alt key, and right-click "
@@ -20,59 +21,79 @@ constexpr char16_t kTrayWay[] =
 constexpr char16_t kQuestions[] =
     u"If you have any questions or comments about the program, don't hesitate to ";
 
-ControlSpec Label(std::string name, int16_t index, TwipsRect rect, std::u16string caption,
-                  FontSpec font, int16_t tabIndex, bool wordWrap) {
-  ControlSpec c{ControlKind::Label, std::move(name), index, rect, std::move(caption), font};
-  c.wordWrap = wordWrap;
-  c.autoSize = !wordWrap;
-  c.tabIndex = tabIndex;
-  return c;
-}
-
-ControlSpec Button(std::string name, TwipsRect rect, std::u16string caption, int16_t tabIndex) {
-  ControlSpec c{ControlKind::Button, std::move(name), -1, rect, std::move(caption)};
-  c.tabIndex = tabIndex;
-  return c;
+// A label that wraps its text at its width.
+ControlSpec Paragraph(int16_t index, TwipsRect rect, std::u16string text, int16_t tabIndex) {
+  return {.kind = ControlKind::Label,
+          .name = "lblInfo",
+          .index = index,
+          .rect = rect,
+          .caption = std::move(text),
+          .font = kBody,
+          .wordWrap = true,
+          .tabIndex = tabIndex};
 }
 
 FormLayout MakeHelpWindow() {
-  ControlSpec icon{ControlKind::Image, "imgIcon", -1, {180, 90, 960, 960}};
-  icon.stretch = true;
-  icon.tabIndex = -1;
-
-  ControlSpec contact =
-      Label("lblContact", -1, {2925, 4125, 1020, 240}, u"contact me.", kLink, 5, false);
-  contact.foreColor = kBlue;
-  contact.clickable = true;
-
-  ControlSpec exit = Button("cmdExit", {270, 4725, 1215, 495}, u"E&xit", 3);
-  exit.isCancel = true;
-  exit.clickable = true;
-  ControlSpec ok = Button("cmdOK", {3105, 4725, 1215, 495}, u"OK", 0);
-  ok.isDefault = true;
-  ok.clickable = true;
-
   return FormLayout{
-      "frmHelp",
-      u"Wordlark 1.0",
-      /*fixedSingleBorder=*/true,
-      /*controlBox=*/true,
-      /*minButton=*/false,
-      /*maxButton=*/false,
-      4560,
-      5475,
-      3165,
-      2820,
-      {
-          icon,
-          Label("lblWordlark", -1, {1290, 330, 2805, 540}, u"Wordlark 1.0", kTitle, 1, false),
-          Label("lblInfo", 0, {315, 1155, 4120, 1035}, kHowTo, kBody, 2, true),
-          Label("lblInfo", 2, {315, 2385, 4120, 1305}, kTrayWay, kBody, 6, true),
-          Label("lblInfo", 1, {315, 3885, 4120, 570}, kQuestions, kBody, 4, true),
-          contact,  // drawn above lblInfo(1), so "contact me." ends its sentence
-          exit,
-          ok,
-      },
+      .name = "frmHelp",
+      .caption = u"Wordlark 1.0",
+      .icon = kIcon,
+      .fixedSingleBorder = true,
+      .controlBox = true,
+      .minButton = false,
+      .maxButton = false,
+      .clientWidth = 4560,
+      .clientHeight = 5475,
+      .left = 3165,
+      .top = 2820,
+      .controls =
+          {
+              {.kind = ControlKind::Image,
+               .name = "imgIcon",
+               .index = -1,
+               .rect = {180, 90, 960, 960},
+               .picture = kIcon,
+               .stretch = true},
+              {.kind = ControlKind::Label,
+               .name = "lblWordlark",
+               .index = -1,
+               .rect = {1290, 330, 2805, 540},
+               .caption = u"Wordlark 1.0",
+               .font = kTitle,
+               .autoSize = true,
+               .tabIndex = 1},
+              Paragraph(0, {315, 1155, 4120, 1035}, kHowTo, 2),
+              Paragraph(2, {315, 2385, 4120, 1305}, kTrayWay, 6),
+              Paragraph(1, {315, 3885, 4120, 570}, kQuestions, 4),
+              // After lblInfo(1), so drawn above it: "contact me." ends its sentence.
+              {.kind = ControlKind::Label,
+               .name = "lblContact",
+               .index = -1,
+               .rect = {2925, 4125, 1020, 240},
+               .caption = u"contact me.",
+               .font = kLink,
+               .foreColor = kBlue,
+               .autoSize = true,
+               .clickable = true,
+               .tabIndex = 5,
+               .continues = ControlRef{"lblInfo", 1}},
+              {.kind = ControlKind::Button,
+               .name = "cmdExit",
+               .index = -1,
+               .rect = {270, 4725, 1215, 495},
+               .caption = u"E&xit",
+               .clickable = true,
+               .tabIndex = 3,
+               .isCancel = true},
+              {.kind = ControlKind::Button,
+               .name = "cmdOK",
+               .index = -1,
+               .rect = {3105, 4725, 1215, 495},
+               .caption = u"OK",
+               .clickable = true,
+               .tabIndex = 0,
+               .isDefault = true},
+          },
   };
 }
 
@@ -91,6 +112,18 @@ std::vector<const ControlSpec*> FocusOrder(const FormLayout& layout) {
   std::sort(order.begin(), order.end(),
             [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
   return order;
+}
+
+char16_t AccessKey(std::u16string_view caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] != u'&') {
+      const char16_t key = caption[i + 1];
+      return key >= u'A' && key <= u'Z' ? static_cast<char16_t>(key - u'A' + u'a') : key;
+    }
+    ++i;  // "&&": a literal "&"
+  }
+  return 0;
 }
 
 }  // namespace wl

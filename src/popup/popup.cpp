@@ -1,5 +1,6 @@
 // The text transfer: the foreground program copies its selection and pastes our replacement
 // through the clipboard, which we only borrow.
+#include <optional>
 #include <span>
 
 #include "platform/clipboard.h"
@@ -15,8 +16,8 @@ clipboard::Snapshot SavedClipboard;
 
 namespace {
 
-// The held key as the capture pressed it again into the foreground program, which then
-// believes it held until a release of ours reaches it (0: none pending).
+// The held key as the capture pressed it again into the foreground program, which then takes
+// it as held until a release of ours reaches it (0: none pending).
 uint8_t pressedAgain = 0;
 
 using user32::KEYEVENTF_KEYUP;
@@ -26,8 +27,12 @@ enum class Key : uint8_t { Held, Control, C, V, Mask };
 
 enum class Send : uint8_t {
   Always,
-  IfStillHeld,     // only while the user still holds the key: never leave a key stuck down
-  IfPressedAgain,  // only if the capture pressed the held key again and nothing released it
+  IfDown,       // only while the held key may be down for the foreground program: the system
+                // believes it down, or our capture pressed it again and nothing of ours has
+                // released it since (a release by the user while our menu had the keyboard
+                // never reached the program)
+  IfStillHeld,  // only after we released it, and while the user still holds it: never
+                // leave a key stuck down
 };
 
 // An unassigned key. A program that sees Alt go down and up with no key between takes it
@@ -54,17 +59,20 @@ constexpr KeyStroke kCopyStrokes[] = {
     {Key::Held, 0, Send::IfStillHeld},
 };
 
-// The user let go of the held key while our menu had the keyboard, so the program did not see
-// that release and still takes Ctrl+V for Ctrl+Alt+V: release it there first, masked.
+// A synthesized key merges with the keys the user holds: with Alt still down from the
+// gesture, the program would see Ctrl+Alt+V and paste nothing.
 constexpr KeyStroke kPasteStrokes[] = {
-    {Key::Mask, 0},
-    {Key::Mask, KEYEVENTF_KEYUP},
-    {Key::Held, KEYEVENTF_KEYUP, Send::IfPressedAgain},
+    {Key::Mask, 0, Send::IfDown},
+    {Key::Mask, KEYEVENTF_KEYUP, Send::IfDown},
+    {Key::Held, KEYEVENTF_KEYUP, Send::IfDown},
     {Key::Control, 0},
     {Key::V, 0},
     {Key::V, KEYEVENTF_KEYUP},
     {Key::Control, KEYEVENTF_KEYUP},
+    {Key::Held, 0, Send::IfStillHeld},
 };
+
+constexpr uint8_t VK_MENU = 18;
 
 uint8_t VirtualKey(Key key, uint8_t held) {
   switch (key) {
@@ -82,25 +90,29 @@ uint8_t VirtualKey(Key key, uint8_t held) {
   return 0;
 }
 
-bool ShouldSend(const KeyStroke& stroke, uint8_t vk) {
-  switch (stroke.send) {
-    case Send::Always:
-      return true;
-    case Send::IfStillHeld:
-      return user32::KeyPhysicallyDown(vk);
-    case Send::IfPressedAgain:
-      return vk != 0 && vk == pressedAgain;
-  }
-  return false;
+bool MayBeDown(uint8_t held) {
+  return (static_cast<uint16_t>(user32::GetAsyncKeyState(held)) & 0x8000) != 0 ||
+         (pressedAgain != 0 && held == pressedAgain);
 }
 
 // Each key event is followed by an event pump, so the foreground program sees it in turn.
+// The held key's state is read once per sequence, where its first conditional row comes.
 void Type(std::span<const KeyStroke> strokes, uint8_t held) {
+  bool released = false;          // whether we let go of the held key in this sequence
+  std::optional<bool> mayBeDown;  // for the rows sent IfDown
   for (const KeyStroke& stroke : strokes) {
     const uint8_t vk = VirtualKey(stroke.key, held);
-    if (!ShouldSend(stroke, vk)) continue;
+    if (stroke.send == Send::IfDown && !mayBeDown) mayBeDown = MayBeDown(held);
+    if ((stroke.send == Send::IfDown && !*mayBeDown) ||
+        (stroke.send == Send::IfStillHeld && !(released && user32::KeyPhysicallyDown(vk)))) {
+      continue;
+    }
+    if (stroke.key == Key::Held) {
+      const bool up = stroke.flags == KEYEVENTF_KEYUP;
+      if (up) released = true;
+      pressedAgain = up ? 0 : vk;
+    }
     user32::keybd_event(vk, 0, stroke.flags, 0);
-    if (stroke.key == Key::Held) pressedAgain = stroke.flags & KEYEVENTF_KEYUP ? 0 : vk;
     toolkit::DoEvents();
   }
 }
@@ -139,7 +151,7 @@ void PasteReplacement(const std::u16string& text) {
   const uint64_t ours = clipboard::SequenceNumber();
   toolkit::DoEvents();
 
-  Type(kPasteStrokes, pressedAgain);
+  Type(kPasteStrokes, VK_MENU);
   Pause(kPasteSettle);
 
   // Someone who copied meanwhile keeps what they copied.

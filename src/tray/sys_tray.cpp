@@ -17,6 +17,7 @@ constexpr uint32_t kIconId = 1;
 constexpr uint32_t NIF_MESSAGE = 1, NIF_ICON = 2, NIF_TIP = 4;
 constexpr uint32_t WM_MOUSEMOVE = 0x200;
 constexpr size_t kTipOffset = 24;
+constexpr size_t kTipBytes = 64;
 
 // Window and icon handles are 32-bit values, also on 64-bit Windows, where only their low
 // 32 bits are significant.
@@ -48,8 +49,10 @@ shell32::NotifyIconRecord ToAnsiRecord(const NotifyIconData& data) {
   const uint32_t fields[] = {data.cbSize,           data.hWnd, data.uID, data.uFlags,
                              data.uCallbackMessage, data.hIcon};
   for (size_t i = 0; i < 6; ++i) Put32(record, 4 * i, fields[i]);
+  // A code page may need more or fewer bytes than code units: the field keeps its 64 bytes,
+  // cut or padded with zeros.
   const std::string tip = locale::ToAnsi({data.szTip.data(), data.szTip.size()});
-  std::copy_n(tip.begin(), std::min<size_t>(tip.size(), 64), record.begin() + kTipOffset);
+  std::copy_n(tip.begin(), std::min(tip.size(), kTipBytes), record.begin() + kTipOffset);
   return record;
 }
 
@@ -59,7 +62,7 @@ NotifyIconData FromAnsiRecord(const shell32::NotifyIconRecord& record) {
                         &data.uCallbackMessage, &data.hIcon};
   for (size_t i = 0; i < 6; ++i) *fields[i] = Get32(record, 4 * i);
   const std::u16string tip =
-      locale::FromAnsi({reinterpret_cast<const char*>(record.data()) + kTipOffset, 64});
+      locale::FromAnsi({reinterpret_cast<const char*>(record.data()) + kTipOffset, kTipBytes});
   for (size_t i = 0; i < data.szTip.size(); ++i) data.szTip[i] = i < tip.size() ? tip[i] : 0;
   return data;
 }

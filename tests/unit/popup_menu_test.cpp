@@ -211,7 +211,9 @@ TEST_F(PopupMenuTest, ChoosingAnItemPastesExactlyItsTextOrNothing) {
     EXPECT_EQ(Foreground().text, c.textAfter);
     EXPECT_EQ(fake::Clipboard().formats.at(fake::kTextFormat), fake::TextBytes(u"copied earlier"))
         << "the clipboard is as before the gesture, chosen or cancelled";
-    if (c.textAfter == u"a big dog") EXPECT_EQ(fake::CountOf("Clipboard.SetText"), 0u);
+    if (c.textAfter == u"a big dog") {
+      EXPECT_EQ(fake::CountOf("Clipboard.SetText"), 0u);
+    }
   }
 }
 

@@ -92,10 +92,6 @@ TEST_F(TransferTest, PasteSendsCtrlVEachKeyFollowedByAPumpThenPausesAndGivesTheC
                             "Clipboard.Save",
                             "Clipboard.SetText",
                             "DoEvents",
-                            "keybd_event(232,0,0,0)",
-                            "DoEvents",
-                            "keybd_event(232,0,2,0)",
-                            "DoEvents",
                             "keybd_event(17,0,0,0)",
                             "DoEvents",
                             "keybd_event(86,0,0,0)",
@@ -112,42 +108,46 @@ TEST_F(TransferTest, PasteSendsCtrlVEachKeyFollowedByAPumpThenPausesAndGivesTheC
   EXPECT_EQ(fake::Clipboard().formats.at(fake::kTextFormat), fake::TextBytes(u"copied earlier"));
 }
 
-// The capture pressed Alt again for the user who still held it. The program takes Alt as
-// held from then on (on Windows also when the user lets go while our menu has the keyboard)
-// and would see Ctrl+Alt+V: the paste releases it, masked, before Ctrl+V. Without a capture's
-// press there is nothing to release.
-TEST_F(TransferTest, PasteReleasesTheAltThatTheCapturePressedAgainBeforeCtrlV) {
-  for (bool captured : {true, false}) {
-    SCOPED_TRACE(captured ? "after a capture that pressed Alt again" : "without one");
-    SetUp();
-    Foreground().copyDelay = 0;
-    if (captured) {
-      modPopup::CaptureSelection(kAlt);
-    } else {
-      fake::UserReleases(kAlt);
-    }
+TEST_F(TransferTest, PasteWithAltStillHeldLetsGoOfItAroundCtrlV) {
+  modPopup::PasteReplacement(u"swift");
+  EXPECT_EQ(fake::LogOf("keybd_event"), (std::vector<std::string>{
+                                            "keybd_event(232,0,0,0)",  // masked, as in the copy
+                                            "keybd_event(232,0,2,0)",
+                                            "keybd_event(18,0,2,0)",
+                                            "keybd_event(17,0,0,0)",
+                                            "keybd_event(86,0,0,0)",
+                                            "keybd_event(86,0,2,0)",
+                                            "keybd_event(17,0,2,0)",
+                                            "keybd_event(18,0,0,0)",
+                                        }));
+  EXPECT_EQ(Foreground().shortcutsSeen, std::vector<std::string>{"Ctrl+V"});
+  EXPECT_EQ(Foreground().text, u"The swift brown fox");
+  EXPECT_TRUE(NoKeyLeftDown());
+}
+
+// The capture pressed Alt again for the user, so the program takes Alt as held until a release
+// of ours reaches it. The user's own release does not when our menu has the keyboard at that
+// moment (so on Windows): the paste releases Alt, masked, before Ctrl+V even though the
+// system reads Alt as up. Once released, a later paste has nothing to release.
+TEST_F(TransferTest, PasteReleasesTheAltThatTheCapturePressedAgain) {
+  Foreground().copyDelay = 0;
+  modPopup::CaptureSelection(kAlt);
+  fake::UserReleases(kAlt);  // while our menu is up
+  for (bool first : {true, false}) {
+    SCOPED_TRACE(first ? "the paste after the capture" : "a second paste");
     fake::Log().clear();
-
     modPopup::PasteReplacement(u"swift");
-
-    std::vector<std::string> keys;
-    for (const auto& e : Transfer()) {
-      if (e.rfind("keybd_event", 0) == 0) keys.push_back(e);
-    }
-    std::vector<std::string> expected = {"keybd_event(232,0,0,0)", "keybd_event(232,0,2,0)"};
-    if (captured) expected.push_back("keybd_event(18,0,2,0)");
+    std::vector<std::string> expected;
+    if (first)
+      expected = {"keybd_event(232,0,0,0)", "keybd_event(232,0,2,0)", "keybd_event(18,0,2,0)"};
     for (const char* k : {"keybd_event(17,0,0,0)", "keybd_event(86,0,0,0)", "keybd_event(86,0,2,0)",
                           "keybd_event(17,0,2,0)"}) {
       expected.push_back(k);
     }
-    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(fake::LogOf("keybd_event"), expected);
     EXPECT_EQ(Foreground().shortcutsSeen.back(), "Ctrl+V");
-    EXPECT_EQ(Foreground().text, u"The swift brown fox");
+    EXPECT_TRUE(NoKeyLeftDown());
   }
-  // A second paste has no Alt of ours left to release.
-  fake::Log().clear();
-  modPopup::PasteReplacement(u"fast");
-  EXPECT_EQ(fake::CountOf("keybd_event(18,0,2,0)"), 0u);
 }
 
 // The capture waits for the program's copy and gives the clipboard back whatever it held.

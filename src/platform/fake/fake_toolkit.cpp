@@ -32,14 +32,10 @@ const ControlSpec* Find(bool ControlSpec::*flag) {
   return nullptr;
 }
 
-// The control whose caption marks `letter` as its access key.
+// The control whose caption marks `letter` (lower case) as its access key.
 const ControlSpec* AccessKey(char16_t letter) {
   for (const auto& c : Toolkit().layout->controls) {
-    const auto amp = c.caption.find(u'&');
-    if (amp != std::u16string::npos && amp + 1 < c.caption.size() &&
-        (c.caption[amp + 1] | 0x20) == (letter | 0x20)) {
-      return &c;
-    }
+    if (wl::AccessKey(c.caption) == letter) return &c;
   }
   return nullptr;
 }

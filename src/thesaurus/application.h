@@ -1,0 +1,26 @@
+// The embedded thesaurus in the word processor's place: it answers the automation members
+// the program uses (a hidden document for the dialog's text, the thesaurus dialog, the
+// synonym lookups) from thesaurus files on this machine.
+#pragma once
+
+#include <memory>
+
+#include "thesaurus/data_files.h"
+#include "thesaurus/dialog.h"
+#include "thesaurus/thesaurus.h"
+#include "word/object_model.h"
+
+namespace wl::thesaurus {
+
+// Finds the thesaurus of the user's language and opens it. Throws wl::Failure when there is
+// none (the description says which package to install) or when its files are damaged.
+std::shared_ptr<word::Application> CreateApplication(DialogFactory dialogs);
+
+// The same over a thesaurus already open.
+std::shared_ptr<word::Application> CreateApplication(std::shared_ptr<const Thesaurus> thesaurus,
+                                                     DialogFactory dialogs);
+
+// Opens the files FindDataFiles chose, with a stemmer when they include a dictionary.
+std::shared_ptr<const Thesaurus> OpenThesaurus(const DataFiles& files);
+
+}  // namespace wl::thesaurus

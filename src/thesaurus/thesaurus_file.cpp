@@ -1,0 +1,346 @@
+#include "thesaurus/thesaurus_file.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/failure.h"
+#include "thesaurus/mapped_file.h"
+#include "thesaurus/word_text.h"
+
+namespace wl::thesaurus {
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+constexpr uint64_t kMostMeanings = 100000;  // far beyond any real entry
+
+struct Line {
+  std::string_view text;  // without its line break
+  size_t next;            // where the following line begins, or the file's size
+};
+
+Line LineAt(std::string_view bytes, size_t start) {
+  const size_t newline = bytes.find('\n', start);
+  const size_t end = newline == npos ? bytes.size() : newline;
+  std::string_view text = bytes.substr(start, end - start);
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  return {text, newline == npos ? bytes.size() : newline + 1};
+}
+
+size_t LineNumber(std::string_view bytes, size_t offset) {
+  return static_cast<size_t>(std::count(bytes.begin(), bytes.begin() + offset, '\n')) + 1;
+}
+
+std::u16string Number(uint64_t n) {
+  const std::string digits = std::to_string(n);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+// A piece of the file quoted in a failure: short, and readable whatever its bytes.
+std::u16string Quoted(std::string_view bytes) {
+  constexpr size_t kLongest = 60;
+  std::u16string text = FromUtf8Lenient(bytes.substr(0, kLongest));
+  return u"\"" + text + (bytes.size() > kLongest ? u"...\"" : u"\"");
+}
+
+[[noreturn]] void Damaged(const FileBytes& file, size_t offset, const std::u16string& what) {
+  throw Failure(u"The thesaurus file " + FromUtf8Lenient(file.path) + u" is damaged at line " +
+                Number(LineNumber(file.bytes, offset)) + u": " + what + u".");
+}
+
+std::optional<uint64_t> ParseNumber(std::string_view digits) {
+  if (digits.empty() || digits.size() > 18) return std::nullopt;
+  uint64_t n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<uint64_t>(c - '0');
+  }
+  return n;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// Where a file's first lines can be read: from the copy of its head when they lie in it,
+// else from the mapping.
+std::string_view HeaderBytes(const FileBytes& file, size_t lines) {
+  size_t position = 0;
+  size_t complete = 0;
+  for (; complete < lines; ++complete) {
+    const size_t newline = file.head.find('\n', position);
+    if (newline == npos) break;
+    position = newline + 1;
+  }
+  return complete == lines || file.head.size() == file.bytes.size() ? file.head : file.bytes;
+}
+
+// The name on the first line; some files put a UTF-8 byte order mark before it.
+std::string_view EncodingName(const FileBytes& file) {
+  std::string_view name = LineAt(HeaderBytes(file, 1), 0).text;
+  if (name.starts_with("\xEF\xBB\xBF")) name.remove_prefix(3);
+  return TrimSpaces(name);
+}
+
+Encoding DeclaredEncoding(const FileBytes& file) {
+  if (file.bytes.empty()) Damaged(file, 0, u"the file is empty");
+  const std::string_view name = EncodingName(file);
+  const auto encoding = Encoding::Named(name);
+  if (!encoding) Damaged(file, 0, Quoted(name) + u" is not an encoding Wordlark can read");
+  return *encoding;
+}
+
+// A meaning line begins with its part of speech ("(noun)", or "-" for none); a line such as
+// "word|3" instead is the next entry, met when an entry claims more meanings than it has.
+bool LooksLikeEntryHeader(std::string_view line) {
+  if (line.empty() || line.front() == '(' || line.front() == '-') return false;
+  const size_t bar = line.find('|');
+  return bar != npos && line.find('|', bar + 1) == npos &&
+         ParseNumber(line.substr(bar + 1)).has_value();
+}
+
+// "antonym" as thesauri of several languages write it: "antonyme", "Antonym", "antonimo",
+// "antónimo", "антоним", "антонім".
+bool IsAntonymNote(std::string_view note, const Encoding& encoding) {
+  constexpr std::u16string_view kAntonym[] = {u"antonym", u"antonim", u"antónim", u"антоним",
+                                              u"антонім"};
+  // Most notes ("generic term", "ugs.") are told apart by their first letter.
+  const char first = note.empty() ? '\0' : note.front();
+  if (static_cast<unsigned char>(first) < 0x80 && first != 'a' && first != 'A') return false;
+  std::u16string text;
+  if (note.size() < 7 || !encoding.Decode(note, text)) return false;
+  const std::u16string lower = LowerCase(text);
+  return std::any_of(std::begin(kAntonym), std::end(kAntonym),
+                     [&](std::u16string_view word) { return lower.starts_with(word); });
+}
+
+// A term without its trailing notes ("city (generic term)" is "city"); empty when the
+// term is an antonym or nothing but a note.
+std::string_view WithoutNotes(std::string_view term, const Encoding& encoding) {
+  term = TrimSpaces(term);
+  while (!term.empty() && term.back() == ')') {
+    const size_t open = term.rfind('(');
+    if (open == npos) break;
+    if (IsAntonymNote(TrimSpaces(term.substr(open + 1, term.size() - open - 2)), encoding)) {
+      return {};
+    }
+    term = TrimSpaces(term.substr(0, open));
+  }
+  return term;
+}
+
+}  // namespace
+
+std::string ThesaurusFile::IndexPathFor(const std::string& dataPath) {
+  constexpr std::string_view kData = ".dat";
+  const bool named = dataPath.size() > kData.size() &&
+                     dataPath.compare(dataPath.size() - kData.size(), kData.size(), kData) == 0;
+  return (named ? dataPath.substr(0, dataPath.size() - kData.size()) : dataPath) + ".idx";
+}
+
+std::shared_ptr<const ThesaurusFile> ThesaurusFile::Open(const std::string& dataPath) {
+  const std::string indexPath = IndexPathFor(dataPath);
+  auto index = std::make_shared<MappedFile>(indexPath);
+  auto data = std::make_shared<MappedFile>(dataPath);
+  return std::make_shared<ThesaurusFile>(FileBytes{indexPath, index->Bytes(), index, index->Head()},
+                                         FileBytes{dataPath, data->Bytes(), data, data->Head()});
+}
+
+ThesaurusFile::ThesaurusFile(FileBytes index, FileBytes data)
+    : index_(std::move(index)), data_(std::move(data)), encoding_(DeclaredEncoding(index_)) {
+  const std::string_view header = HeaderBytes(index_, 2);
+  const Line encodingLine = LineAt(header, 0);
+  if (encodingLine.next >= index_.bytes.size()) {
+    Damaged(index_, index_.bytes.size(), u"the file ends before the number of its entries");
+  }
+  const Line countLine = LineAt(header, encodingLine.next);
+  if (!ParseNumber(TrimSpaces(countLine.text))) {
+    Damaged(index_, encodingLine.next,
+            u"expected the number of entries, found " + Quoted(countLine.text));
+  }
+  // The end of the body is left as it is: looking at it would cost a page fault at every
+  // open. Find passes over blank lines at the end.
+  body_ = index_.bytes.substr(countLine.next);
+
+  if (!(DeclaredEncoding(data_) == encoding_)) {
+    Damaged(data_, 0,
+            u"its encoding " + Quoted(EncodingName(data_)) +
+                u" differs from the encoding of its index " + FromUtf8Lenient(index_.path));
+  }
+}
+
+std::optional<RawEntry> ThesaurusFile::Find(std::u16string_view word) const {
+  const std::optional<std::string> key = encoding_.Encode(word);
+  if (!key || key->empty()) return std::nullopt;
+
+  // Binary search by byte offset: each probe backs up to the start of its line, compares
+  // that line's word, and keeps the half where the key must be.
+  std::optional<IndexLine> found;
+  size_t low = 0;
+  size_t high = body_.size();
+  while (low < high && !found) {
+    const size_t middle = low + (high - low) / 2;
+    const size_t previousBreak = middle == 0 ? npos : body_.rfind('\n', middle - 1);
+    const std::optional<IndexLine> line =
+        IndexLineAt(previousBreak == npos ? 0 : previousBreak + 1);
+    if (!line) {
+      high = previousBreak == npos ? 0 : previousBreak + 1;
+      continue;
+    }
+    const int order = std::string_view(*key).compare(line->word);
+    if (order == 0) {
+      found = line;
+    } else if (order < 0) {
+      high = line->start;
+    } else {
+      low = line->end + 1;
+    }
+  }
+  if (!found) return std::nullopt;
+
+  // The word's other lines, if any, are its neighbours in the sorted index.
+  std::vector<IndexLine> lines = {*found};
+  while (lines.front().start > 0) {
+    const size_t previousBreak = lines.front().start - 1;
+    const size_t before = previousBreak == 0 ? npos : body_.rfind('\n', previousBreak - 1);
+    const auto line = IndexLineAt(before == npos ? 0 : before + 1);
+    if (!line || line->word != found->word) break;
+    lines.insert(lines.begin(), *line);
+  }
+  while (lines.back().end < body_.size()) {
+    const auto line = IndexLineAt(lines.back().end + 1);
+    if (!line || line->word != found->word) break;
+    lines.push_back(*line);
+  }
+
+  RawEntry entry{found->word, 0, {}};
+  uint64_t meanings = 0;
+  for (const IndexLine& line : lines) {
+    entry.parts.push_back(EntryAt(line));
+    meanings += static_cast<uint64_t>(entry.parts.back().meaningCount);
+  }
+  if (meanings > kMostMeanings) {
+    Damaged(index_, IndexOffset(*found),
+            u"the entry " + Quoted(found->word) + u" has more meanings than any thesaurus");
+  }
+  entry.meaningCount = static_cast<int32_t>(meanings);
+  return entry;
+}
+
+size_t ThesaurusFile::IndexOffset(const IndexLine& line) const {
+  return static_cast<size_t>(body_.data() - index_.bytes.data()) + line.start;
+}
+
+std::optional<ThesaurusFile::IndexLine> ThesaurusFile::IndexLineAt(size_t start) const {
+  const size_t lineBreak = body_.find('\n', start);
+  IndexLine line{{}, {}, start, lineBreak == npos ? body_.size() : lineBreak};
+  std::string_view text = body_.substr(start, line.end - start);
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  const size_t bar = text.rfind('|');
+  if (bar == npos) {
+    if (body_.find_first_not_of("\r\n", start) == npos) return std::nullopt;
+    Damaged(index_, IndexOffset(line), u"expected \"word|offset\", found " + Quoted(text));
+  }
+  line.word = text.substr(0, bar);
+  line.offset = text.substr(bar + 1);
+  return line;
+}
+
+RawEntry::Part ThesaurusFile::EntryAt(const IndexLine& line) const {
+  const std::string_view bytes = data_.bytes;
+  const auto offset = ParseNumber(line.offset);
+  if (!offset) {
+    Damaged(index_, IndexOffset(line),
+            u"expected the offset of an entry, found " + Quoted(line.offset));
+  }
+  if (*offset >= bytes.size()) {
+    Damaged(index_, IndexOffset(line),
+            u"the entry " + Quoted(line.word) + u" lies past the end of " +
+                FromUtf8Lenient(data_.path));
+  }
+  const Line header = LineAt(bytes, *offset);
+  const size_t bar = header.text.rfind('|');
+  if ((*offset > 0 && bytes[*offset - 1] != '\n') || bar == npos ||
+      header.text.substr(0, bar) != line.word) {
+    Damaged(index_, IndexOffset(line),
+            u"the entry " + Quoted(line.word) + u" is not where it points in " +
+                FromUtf8Lenient(data_.path));
+  }
+  const auto count = ParseNumber(header.text.substr(bar + 1));
+  if (!count || *count > kMostMeanings) {
+    Damaged(data_, *offset,
+            u"expected the number of meanings of " + Quoted(line.word) + u", found " +
+                Quoted(header.text.substr(bar + 1)));
+  }
+
+  size_t position = header.next;
+  for (uint64_t i = 0; i < *count; ++i) {
+    if (position >= bytes.size()) {
+      Damaged(data_, *offset,
+              u"the entry " + Quoted(line.word) + u" has " + Number(*count) +
+                  u" meanings, but the file ends after " + Number(i));
+    }
+    const Line meaning = LineAt(bytes, position);
+    if (LooksLikeEntryHeader(meaning.text)) {
+      Damaged(data_, position,
+              u"the entry " + Quoted(line.word) + u" has " + Number(*count) +
+                  u" meanings, but another entry begins after " + Number(i));
+    }
+    position = meaning.next;
+  }
+  return {static_cast<size_t>(*offset), static_cast<int32_t>(*count),
+          bytes.substr(header.next, position - header.next)};
+}
+
+Meaning ThesaurusFile::ReadMeaning(const RawEntry& entry, int32_t index) const {
+  if (index < 0 || index >= entry.meaningCount) {
+    throw Failure(u"The requested member of the collection does not exist.");
+  }
+  const RawEntry::Part* part = &entry.parts.front();
+  while (index >= part->meaningCount) index -= (part++)->meaningCount;
+  size_t position = 0;
+  for (int32_t i = 0; i < index; ++i) position = LineAt(part->meanings, position).next;
+  const std::string_view line = LineAt(part->meanings, position).text;
+  const size_t lineOffset =
+      static_cast<size_t>(part->meanings.data() - data_.bytes.data()) + position;
+
+  const auto decode = [&](std::string_view bytes) {
+    std::u16string text;
+    if (!encoding_.Decode(bytes, text)) {
+      Damaged(
+          data_, lineOffset,
+          Quoted(bytes) + u" is not valid in the file's encoding " + Quoted(EncodingName(data_)));
+    }
+    return text;
+  };
+
+  Meaning meaning;
+  const size_t firstBar = std::min(line.find('|'), line.size());
+  const std::string_view partOfSpeech = TrimSpaces(line.substr(0, firstBar));
+  meaning.partOfSpeech = decode(partOfSpeech);
+  // Some thesauri give a line of antonyms "(antonym)" in place of a part of speech.
+  if (partOfSpeech.starts_with('(') && partOfSpeech.ends_with(')') &&
+      IsAntonymNote(partOfSpeech.substr(1, partOfSpeech.size() - 2), encoding_)) {
+    return meaning;
+  }
+  for (size_t fieldStart = firstBar + 1; fieldStart <= line.size();) {
+    const size_t fieldEnd = std::min(line.find('|', fieldStart), line.size());
+    const std::string_view term =
+        WithoutNotes(line.substr(fieldStart, fieldEnd - fieldStart), encoding_);
+    if (!term.empty()) meaning.terms.push_back(decode(term));
+    fieldStart = fieldEnd + 1;
+  }
+  return meaning;
+}
+
+std::u16string ThesaurusFile::WordOf(const RawEntry& entry) const {
+  std::u16string word;
+  if (!encoding_.Decode(entry.word, word)) {
+    Damaged(data_, entry.parts.front().offset,
+            Quoted(entry.word) + u" is not valid in the file's encoding");
+  }
+  return word;
+}
+
+}  // namespace wl::thesaurus
