@@ -79,6 +79,12 @@ keys_to() {
   xdotool key "$@"
 }
 
+click_control() {  # WINDOW TEXT: clicks the control with that text
+  local x y
+  read -r x y < <(wl control-at "$1" "$2") || fail "no control '$2' in '$1'"
+  xdotool mousemove "$x" "$y" click 1
+}
+
 tray_icon() {  # the center of the first icon in Wine's tray window
   local x y w h
   read -r x y w h < <(geometry "Wine System Tray") || fail "no tray window"
@@ -251,6 +257,15 @@ startup_and_window() {
     grep -qxF "$line" "$work/standin.log" || fail "startup did not call $line"
   done
 
+  click_control "Wordlark 1.0" "contact me."
+  wait_until 10 test -s "$work/url.txt" || fail "the contact link opened nothing"
+  expect "the address the shell opened" "$(cat "$work/url.txt")" "$contact_url"
+  help_shown
+
+  click_control "Wordlark 1.0" OK
+  help_hidden
+  tray_double_click
+  help_shown
   keys_to "Wordlark 1.0" Return  # OK, the default button, has the focus
   help_hidden
   running || fail "OK ended the program"
@@ -480,10 +495,15 @@ wineserver -w
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 wine regsvr32 /s "$(winpath "$work/fixtures/standin.dll")" || { log "regsvr32 failed"; exit 1; }
+# The browser: the shell opens http addresses with the tests' helper, which writes them down.
+wine reg add 'HKCR\http\shell\open\command' /ve /t REG_SZ /f /d \
+  "\"$(winpath "$work/fixtures/wltest.exe")\" record-url \"$(winpath "$work/url.txt")\" \"%1\"" \
+  >/dev/null 2>&1
+contact_url=$(sed -n 's/^WORDLARK_CONTACT_URL:STRING=//p' "$build/CMakeCache.txt")
 prefix_seconds=$((SECONDS - prefix_started))
 log "Wine prefix ready in ${prefix_seconds}s"
 
-scenario "startup, OK, close box, Alt+F4, tray double-click" startup_and_window
+scenario "startup, contact link, OK, Enter, close box, Alt+F4, tray double-click" startup_and_window
 scenario "tray menu: Cancel, Thesaurus, Help" tray_menu_items
 scenario "gesture in notepad replaces the word" gesture_replaces_a_word
 scenario "plain right-click opens notepad's own menu" plain_right_click_reaches_notepad
