@@ -13,4 +13,5 @@ for preset in win32 win64; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
 done
+tests/e2e/wine/check_binaries.sh build
 tests/e2e/wine/run.sh build/win64
