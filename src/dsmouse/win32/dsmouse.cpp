@@ -56,9 +56,12 @@ bool Withhold(WPARAM message) {
 }
 
 void Post(WPARAM message, const POINT& at) {
-  if (message == WM_MOUSEMOVE && movePending.exchange(true)) return;
+  const bool move = message == WM_MOUSEMOVE;
+  if (move && movePending.exchange(true)) return;
   const WPARAM packed = (message & 0xFFFF) | (static_cast<WPARAM>(generation & 0xFFFF) << 16);
-  PostMessageW(notifyWindow, kNotification, packed, MAKELPARAM(at.x, at.y));
+  if (!PostMessageW(notifyWindow, kNotification, packed, MAKELPARAM(at.x, at.y)) && move) {
+    movePending = false;  // never delivered: the next move goes out
+  }
 }
 
 LRESULT CALLBACK MouseProc(int code, WPARAM message, LPARAM data) {
@@ -142,6 +145,7 @@ bool Install(DsMouseProc routine) {
   }
   if (!CreateNotifyWindow()) return false;
   proc = routine;
+  movePending = false;
   Start start{CreateEventW(nullptr, TRUE, FALSE, nullptr), false};
   hookThread =
       start.ready ? CreateThread(nullptr, 0, HookThread, &start, 0, &hookThreadId) : nullptr;
