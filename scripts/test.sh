@@ -7,3 +7,11 @@ scripts/install-deps.sh
 cmake --preset linux >/dev/null
 cmake --build --preset linux
 ctest --preset linux
+
+# The Windows program, 32-bit (as it ships) and 64-bit (the build that runs under Wine here).
+for preset in win32 win64; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+done
+tests/e2e/wine/check_binaries.sh build
+tests/e2e/wine/run.sh build/win64

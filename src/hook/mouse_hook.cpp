@@ -1,6 +1,7 @@
 #include "hook/mouse_hook.h"
 
 #include <optional>
+#include <utility>
 
 #include "app/frm_help.h"
 #include "platform/clock.h"
@@ -48,6 +49,25 @@ void SettleWait() {
   while (!(static_cast<float>(clock::Seconds() - start) > kSettleWait)) toolkit::DoEvents();
 }
 
+// The capture waits, pumping, for the program's copy. A quick click's release arrives inside
+// that wait; opening the menu there would show the previous selection's synonyms and paste
+// over nothing. Such a release waits for the capture to finish instead.
+int capturesUnderWay = 0;
+bool releaseWaiting = false;
+
+void Capture() {
+  ++capturesUnderWay;
+  frmHelp::Dispatch([] { modPopup::CaptureSelection(VK_MENU); });
+  --capturesUnderWay;
+  SetDiscard(kDiscardDuringGesture);
+}
+
+void OpenMenu() {
+  frmHelp::Dispatch(modPopup::ShowSynonymMenu);
+  SettleWait();
+  SetDiscard(kDiscardAtRest);
+}
+
 }  // namespace
 
 void InstallMouseHook() {
@@ -72,13 +92,15 @@ int32_t DSMOUSE_CALL MouseHookProc(int32_t message, int32_t, int32_t, int32_t, i
     user32::GetAsyncKeyState(VK_MENU);  // the first reading, on every notification
     if (message == WM_RBUTTONDOWN) {
       if (!AltHeld()) return;
-      frmHelp::Dispatch([] { modPopup::CaptureSelection(VK_MENU); });
-      SetDiscard(kDiscardDuringGesture);
+      Capture();
+      if (capturesUnderWay == 0 && std::exchange(releaseWaiting, false)) OpenMenu();
     } else if (message == WM_RBUTTONUP) {
       if (!AltHeld()) return;
-      frmHelp::Dispatch(modPopup::ShowSynonymMenu);
-      SettleWait();
-      SetDiscard(kDiscardAtRest);
+      if (capturesUnderWay > 0) {
+        releaseWaiting = true;
+      } else {
+        OpenMenu();
+      }
     }
   });
   return 0;
@@ -86,6 +108,8 @@ int32_t DSMOUSE_CALL MouseHookProc(int32_t message, int32_t, int32_t, int32_t, i
 
 void Reset() {
   library.reset();
+  capturesUnderWay = 0;
+  releaseWaiting = false;
 }
 
 }  // namespace wl::modMouseHook

@@ -4,10 +4,17 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace wl {
 
 std::u16string Utf16(std::string_view utf8);
 std::string Utf8(std::u16string_view utf16);
+
+// The pieces of the two conversions, for decoders of their own.
+// One UTF-8 sequence at `i`: its code point and length, or length 0 when it is invalid.
+std::pair<char32_t, size_t> DecodeUtf8(std::string_view in, size_t i);
+void AppendUtf8(std::string& out, char32_t codePoint);
+void AppendUtf16(std::u16string& out, char32_t codePoint);
 
 }  // namespace wl

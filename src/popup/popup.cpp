@@ -1,5 +1,6 @@
 // The text transfer: the foreground program copies its selection and pastes our replacement
 // through the clipboard, which we only borrow.
+#include <optional>
 #include <span>
 
 #include "platform/clipboard.h"
@@ -15,17 +16,30 @@ clipboard::Snapshot SavedClipboard;
 
 namespace {
 
+// The held key as the capture pressed it again into the foreground program, which then takes
+// it as held until a release of ours reaches it (0: none pending).
+uint8_t pressedAgain = 0;
+
 using user32::KEYEVENTF_KEYUP;
 
 // The keys of the sequences: the modifier the user holds is the caller's, the rest fixed.
-enum class Key : uint8_t { Held, Control, C, V };
+enum class Key : uint8_t { Held, Control, C, V, Mask };
 
 enum class Send : uint8_t {
   Always,
-  IfDown,       // only while the system believes the key down
+  IfDown,       // only while the held key may be down for the foreground program: the system
+                // believes it down, or our capture pressed it again and nothing of ours has
+                // released it since (a release by the user while our menu had the keyboard
+                // never reached the program)
   IfStillHeld,  // only after we released it, and while the user still holds it: never
                 // leave a key stuck down
 };
+
+// An unassigned key. A program that sees Alt go down and up with no key between takes it
+// for an Alt tap and enters its menu bar, which then eats the next shortcut; the user's Alt
+// press reached it, the click between was withheld, so our release needs this key before
+// it. Platforms without such a key send nothing for it.
+constexpr uint8_t kMaskKey = 0xE8;
 
 struct KeyStroke {
   Key key;
@@ -35,6 +49,8 @@ struct KeyStroke {
 
 // The foreground program must see Ctrl+C, not Ctrl+Alt+C: the held key goes up around it.
 constexpr KeyStroke kCopyStrokes[] = {
+    {Key::Mask, 0},
+    {Key::Mask, KEYEVENTF_KEYUP},
     {Key::Held, KEYEVENTF_KEYUP},
     {Key::Control, 0},
     {Key::C, 0},
@@ -46,6 +62,8 @@ constexpr KeyStroke kCopyStrokes[] = {
 // A synthesized key merges with the keys the user holds: with Alt still down from the
 // gesture, the program would see Ctrl+Alt+V and paste nothing.
 constexpr KeyStroke kPasteStrokes[] = {
+    {Key::Mask, 0, Send::IfDown},
+    {Key::Mask, KEYEVENTF_KEYUP, Send::IfDown},
     {Key::Held, KEYEVENTF_KEYUP, Send::IfDown},
     {Key::Control, 0},
     {Key::V, 0},
@@ -66,29 +84,34 @@ uint8_t VirtualKey(Key key, uint8_t held) {
       return 67;
     case Key::V:
       return 86;
+    case Key::Mask:
+      return kMaskKey;
   }
   return 0;
 }
 
-// Each key event is followed by an event pump, so the foreground program sees it in turn.
-bool ShouldSend(const KeyStroke& stroke, uint8_t vk, bool released) {
-  switch (stroke.send) {
-    case Send::Always:
-      return true;
-    case Send::IfDown:
-      return (static_cast<uint16_t>(user32::GetAsyncKeyState(vk)) & 0x8000) != 0;
-    case Send::IfStillHeld:
-      return released && user32::KeyPhysicallyDown(vk);
-  }
-  return false;
+bool MayBeDown(uint8_t held) {
+  return (static_cast<uint16_t>(user32::GetAsyncKeyState(held)) & 0x8000) != 0 ||
+         (pressedAgain != 0 && held == pressedAgain);
 }
 
+// Each key event is followed by an event pump, so the foreground program sees it in turn.
+// The held key's state is read once per sequence, where its first conditional row comes.
 void Type(std::span<const KeyStroke> strokes, uint8_t held) {
-  bool released = false;  // whether we let go of the held key in this sequence
+  bool released = false;          // whether we let go of the held key in this sequence
+  std::optional<bool> mayBeDown;  // for the rows sent IfDown
   for (const KeyStroke& stroke : strokes) {
     const uint8_t vk = VirtualKey(stroke.key, held);
-    if (!ShouldSend(stroke, vk, released)) continue;
-    if (stroke.key == Key::Held && stroke.flags == KEYEVENTF_KEYUP) released = true;
+    if (stroke.send == Send::IfDown && !mayBeDown) mayBeDown = MayBeDown(held);
+    if ((stroke.send == Send::IfDown && !*mayBeDown) ||
+        (stroke.send == Send::IfStillHeld && !(released && user32::KeyPhysicallyDown(vk)))) {
+      continue;
+    }
+    if (stroke.key == Key::Held) {
+      const bool up = stroke.flags == KEYEVENTF_KEYUP;
+      if (up) released = true;
+      pressedAgain = up ? 0 : vk;
+    }
     user32::keybd_event(vk, 0, stroke.flags, 0);
     toolkit::DoEvents();
   }
@@ -144,6 +167,7 @@ void Pause(float seconds) {
 void Reset() {
   SelectedText.clear();
   SavedClipboard = {};
+  pressedAgain = 0;
 }
 
 }  // namespace wl::modPopup

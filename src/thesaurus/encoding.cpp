@@ -1,11 +1,10 @@
 #include "thesaurus/encoding.h"
 
+#include "platform/text.h"
 #include "thesaurus/encoding_tables.h"
 
 namespace wl::thesaurus {
 namespace {
-
-constexpr char16_t kReplacement = 0xFFFD;
 
 // "iso-8859_1" and "ISO8859-1" name the same encoding.
 std::string Loose(std::string_view name) {
@@ -15,51 +14,6 @@ std::string Loose(std::string_view name) {
     out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
   }
   return out;
-}
-
-void AppendCodePoint(std::u16string& out, char32_t cp) {
-  if (cp >= 0x10000) {
-    cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-  } else {
-    out.push_back(static_cast<char16_t>(cp));
-  }
-}
-
-// One UTF-8 sequence at `i`: its code point and length, or length 0 when it is invalid.
-std::pair<char32_t, size_t> NextUtf8(std::string_view in, size_t i) {
-  const auto b = static_cast<unsigned char>(in[i]);
-  if (b < 0x80) return {b, 1};
-  const size_t extra = (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : 0;
-  if (extra == 0 || extra >= in.size() - i) return {0, 0};
-  char32_t cp = b & (0x3F >> extra);
-  for (size_t k = 1; k <= extra; ++k) {
-    const auto c = static_cast<unsigned char>(in[i + k]);
-    if ((c & 0xC0) != 0x80) return {0, 0};
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < kShortest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0, 0};
-  return {cp, extra + 1};
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
 }
 
 bool IsHighSurrogate(char16_t c) {
@@ -103,7 +57,7 @@ bool Encoding::Decode(std::string_view bytes, std::u16string& out) const {
       if (valid) *next++ = unit;
       ++i;
     } else {
-      const auto [cp, length] = NextUtf8(bytes, i);
+      const auto [cp, length] = DecodeUtf8(bytes, i);
       valid = length != 0;
       if (cp >= 0x10000) {
         *next++ = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
@@ -147,13 +101,7 @@ std::optional<std::string> Encoding::Encode(std::u16string_view text) const {
 }
 
 std::u16string FromUtf8Lenient(std::string_view bytes) {
-  std::u16string out;
-  for (size_t i = 0; i < bytes.size();) {
-    const auto [cp, length] = NextUtf8(bytes, i);
-    AppendCodePoint(out, length ? cp : kReplacement);
-    i += length ? length : 1;
-  }
-  return out;
+  return Utf16(bytes);
 }
 
 }  // namespace wl::thesaurus

@@ -5,6 +5,7 @@
 
 #include "platform/failure.h"
 #include "thesaurus/mapped_file.h"
+#include "thesaurus/word_text.h"
 
 namespace wl::thesaurus {
 namespace {
@@ -75,9 +76,16 @@ std::string_view HeaderBytes(const FileBytes& file, size_t lines) {
   return complete == lines || file.head.size() == file.bytes.size() ? file.head : file.bytes;
 }
 
+// The name on the first line; some files put a UTF-8 byte order mark before it.
+std::string_view EncodingName(const FileBytes& file) {
+  std::string_view name = LineAt(HeaderBytes(file, 1), 0).text;
+  if (name.starts_with("\xEF\xBB\xBF")) name.remove_prefix(3);
+  return TrimSpaces(name);
+}
+
 Encoding DeclaredEncoding(const FileBytes& file) {
   if (file.bytes.empty()) Damaged(file, 0, u"the file is empty");
-  const std::string_view name = TrimSpaces(LineAt(HeaderBytes(file, 1), 0).text);
+  const std::string_view name = EncodingName(file);
   const auto encoding = Encoding::Named(name);
   if (!encoding) Damaged(file, 0, Quoted(name) + u" is not an encoding Wordlark can read");
   return *encoding;
@@ -92,24 +100,31 @@ bool LooksLikeEntryHeader(std::string_view line) {
          ParseNumber(line.substr(bar + 1)).has_value();
 }
 
-bool IsAntonymNote(std::string_view note) {
-  constexpr std::string_view kAntonym = "antonym";
-  if (note.size() < kAntonym.size()) return false;
-  for (size_t i = 0; i < kAntonym.size(); ++i) {
-    const char c = note[i] >= 'A' && note[i] <= 'Z' ? static_cast<char>(note[i] + 32) : note[i];
-    if (c != kAntonym[i]) return false;
-  }
-  return true;
+// "antonym" as thesauri of several languages write it: "antonyme", "Antonym", "antonimo",
+// "antónimo", "антоним", "антонім".
+bool IsAntonymNote(std::string_view note, const Encoding& encoding) {
+  constexpr std::u16string_view kAntonym[] = {u"antonym", u"antonim", u"antónim", u"антоним",
+                                              u"антонім"};
+  // Most notes ("generic term", "ugs.") are told apart by their first letter.
+  const char first = note.empty() ? '\0' : note.front();
+  if (static_cast<unsigned char>(first) < 0x80 && first != 'a' && first != 'A') return false;
+  std::u16string text;
+  if (note.size() < 7 || !encoding.Decode(note, text)) return false;
+  const std::u16string lower = LowerCase(text);
+  return std::any_of(std::begin(kAntonym), std::end(kAntonym),
+                     [&](std::u16string_view word) { return lower.starts_with(word); });
 }
 
 // A term without its trailing notes ("city (generic term)" is "city"); empty when the
 // term is an antonym or nothing but a note.
-std::string_view WithoutNotes(std::string_view term) {
+std::string_view WithoutNotes(std::string_view term, const Encoding& encoding) {
   term = TrimSpaces(term);
   while (!term.empty() && term.back() == ')') {
     const size_t open = term.rfind('(');
     if (open == npos) break;
-    if (IsAntonymNote(TrimSpaces(term.substr(open + 1, term.size() - open - 2)))) return {};
+    if (IsAntonymNote(TrimSpaces(term.substr(open + 1, term.size() - open - 2)), encoding)) {
+      return {};
+    }
     term = TrimSpaces(term.substr(0, open));
   }
   return term;
@@ -150,7 +165,7 @@ ThesaurusFile::ThesaurusFile(FileBytes index, FileBytes data)
 
   if (!(DeclaredEncoding(data_) == encoding_)) {
     Damaged(data_, 0,
-            u"its encoding " + Quoted(TrimSpaces(LineAt(HeaderBytes(data_, 1), 0).text)) +
+            u"its encoding " + Quoted(EncodingName(data_)) +
                 u" differs from the encoding of its index " + FromUtf8Lenient(index_.path));
   }
 }
@@ -158,121 +173,162 @@ ThesaurusFile::ThesaurusFile(FileBytes index, FileBytes data)
 std::optional<RawEntry> ThesaurusFile::Find(std::u16string_view word) const {
   const std::optional<std::string> key = encoding_.Encode(word);
   if (!key || key->empty()) return std::nullopt;
-  const auto bodyOffset = static_cast<size_t>(body_.data() - index_.bytes.data());
 
   // Binary search by byte offset: each probe backs up to the start of its line, compares
   // that line's word, and keeps the half where the key must be.
+  std::optional<IndexLine> found;
   size_t low = 0;
   size_t high = body_.size();
-  while (low < high) {
+  while (low < high && !found) {
     const size_t middle = low + (high - low) / 2;
     const size_t previousBreak = middle == 0 ? npos : body_.rfind('\n', middle - 1);
-    const size_t start = previousBreak == npos ? 0 : previousBreak + 1;
-    const size_t lineBreak = body_.find('\n', start);
-    const size_t end = lineBreak == npos || lineBreak > high ? high : lineBreak;
-    std::string_view line = body_.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-
-    const size_t bar = line.rfind('|');
-    if (bar == npos && body_.find_first_not_of("\r\n", start) == npos) {
-      high = start;  // blank lines that end the file
+    const std::optional<IndexLine> line =
+        IndexLineAt(previousBreak == npos ? 0 : previousBreak + 1);
+    if (!line) {
+      high = previousBreak == npos ? 0 : previousBreak + 1;
       continue;
     }
-    if (bar == npos) {
-      Damaged(index_, bodyOffset + start, u"expected \"word|offset\", found " + Quoted(line));
-    }
-    const std::string_view entryWord = line.substr(0, bar);
-    const int order = std::string_view(*key).compare(entryWord);
+    const int order = std::string_view(*key).compare(line->word);
     if (order == 0) {
-      const auto offset = ParseNumber(line.substr(bar + 1));
-      if (!offset) {
-        Damaged(index_, bodyOffset + start,
-                u"expected the offset of an entry, found " + Quoted(line.substr(bar + 1)));
-      }
-      return EntryAt(*offset, entryWord, bodyOffset + start);
-    }
-    if (order < 0) {
-      high = start;
+      found = line;
+    } else if (order < 0) {
+      high = line->start;
     } else {
-      low = end + 1;
+      low = line->end + 1;
     }
   }
-  return std::nullopt;
+  if (!found) return std::nullopt;
+
+  // The word's other lines, if any, are its neighbours in the sorted index.
+  std::vector<IndexLine> lines = {*found};
+  while (lines.front().start > 0) {
+    const size_t previousBreak = lines.front().start - 1;
+    const size_t before = previousBreak == 0 ? npos : body_.rfind('\n', previousBreak - 1);
+    const auto line = IndexLineAt(before == npos ? 0 : before + 1);
+    if (!line || line->word != found->word) break;
+    lines.insert(lines.begin(), *line);
+  }
+  while (lines.back().end < body_.size()) {
+    const auto line = IndexLineAt(lines.back().end + 1);
+    if (!line || line->word != found->word) break;
+    lines.push_back(*line);
+  }
+
+  RawEntry entry{found->word, 0, {}};
+  uint64_t meanings = 0;
+  for (const IndexLine& line : lines) {
+    entry.parts.push_back(EntryAt(line));
+    meanings += static_cast<uint64_t>(entry.parts.back().meaningCount);
+  }
+  if (meanings > kMostMeanings) {
+    Damaged(index_, IndexOffset(*found),
+            u"the entry " + Quoted(found->word) + u" has more meanings than any thesaurus");
+  }
+  entry.meaningCount = static_cast<int32_t>(meanings);
+  return entry;
 }
 
-RawEntry ThesaurusFile::EntryAt(uint64_t offset, std::string_view indexWord,
-                                size_t indexLineStart) const {
+size_t ThesaurusFile::IndexOffset(const IndexLine& line) const {
+  return static_cast<size_t>(body_.data() - index_.bytes.data()) + line.start;
+}
+
+std::optional<ThesaurusFile::IndexLine> ThesaurusFile::IndexLineAt(size_t start) const {
+  const size_t lineBreak = body_.find('\n', start);
+  IndexLine line{{}, {}, start, lineBreak == npos ? body_.size() : lineBreak};
+  std::string_view text = body_.substr(start, line.end - start);
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  const size_t bar = text.rfind('|');
+  if (bar == npos) {
+    if (body_.find_first_not_of("\r\n", start) == npos) return std::nullopt;
+    Damaged(index_, IndexOffset(line), u"expected \"word|offset\", found " + Quoted(text));
+  }
+  line.word = text.substr(0, bar);
+  line.offset = text.substr(bar + 1);
+  return line;
+}
+
+RawEntry::Part ThesaurusFile::EntryAt(const IndexLine& line) const {
   const std::string_view bytes = data_.bytes;
-  if (offset >= bytes.size()) {
-    Damaged(index_, indexLineStart,
-            u"the entry " + Quoted(indexWord) + u" lies past the end of " +
+  const auto offset = ParseNumber(line.offset);
+  if (!offset) {
+    Damaged(index_, IndexOffset(line),
+            u"expected the offset of an entry, found " + Quoted(line.offset));
+  }
+  if (*offset >= bytes.size()) {
+    Damaged(index_, IndexOffset(line),
+            u"the entry " + Quoted(line.word) + u" lies past the end of " +
                 FromUtf8Lenient(data_.path));
   }
-  const Line header = LineAt(bytes, offset);
+  const Line header = LineAt(bytes, *offset);
   const size_t bar = header.text.rfind('|');
-  if ((offset > 0 && bytes[offset - 1] != '\n') || bar == npos ||
-      header.text.substr(0, bar) != indexWord) {
-    Damaged(index_, indexLineStart,
-            u"the entry " + Quoted(indexWord) + u" is not where it points in " +
+  if ((*offset > 0 && bytes[*offset - 1] != '\n') || bar == npos ||
+      header.text.substr(0, bar) != line.word) {
+    Damaged(index_, IndexOffset(line),
+            u"the entry " + Quoted(line.word) + u" is not where it points in " +
                 FromUtf8Lenient(data_.path));
   }
   const auto count = ParseNumber(header.text.substr(bar + 1));
   if (!count || *count > kMostMeanings) {
-    Damaged(data_, offset,
-            u"expected the number of meanings of " + Quoted(indexWord) + u", found " +
+    Damaged(data_, *offset,
+            u"expected the number of meanings of " + Quoted(line.word) + u", found " +
                 Quoted(header.text.substr(bar + 1)));
   }
 
   size_t position = header.next;
   for (uint64_t i = 0; i < *count; ++i) {
     if (position >= bytes.size()) {
-      Damaged(data_, offset,
-              u"the entry " + Quoted(indexWord) + u" has " + Number(*count) +
+      Damaged(data_, *offset,
+              u"the entry " + Quoted(line.word) + u" has " + Number(*count) +
                   u" meanings, but the file ends after " + Number(i));
     }
     const Line meaning = LineAt(bytes, position);
     if (LooksLikeEntryHeader(meaning.text)) {
       Damaged(data_, position,
-              u"the entry " + Quoted(indexWord) + u" has " + Number(*count) +
+              u"the entry " + Quoted(line.word) + u" has " + Number(*count) +
                   u" meanings, but another entry begins after " + Number(i));
     }
     position = meaning.next;
   }
-  return RawEntry{indexWord, static_cast<int32_t>(*count), static_cast<size_t>(offset),
-                  bytes.substr(header.next, position - header.next)};
+  return {static_cast<size_t>(*offset), static_cast<int32_t>(*count),
+          bytes.substr(header.next, position - header.next)};
 }
 
 Meaning ThesaurusFile::ReadMeaning(const RawEntry& entry, int32_t index) const {
   if (index < 0 || index >= entry.meaningCount) {
     throw Failure(u"The requested member of the collection does not exist.");
   }
+  const RawEntry::Part* part = &entry.parts.front();
+  while (index >= part->meaningCount) index -= (part++)->meaningCount;
   size_t position = 0;
-  for (int32_t i = 0; i < index; ++i) position = LineAt(entry.meanings, position).next;
-  const std::string_view line = LineAt(entry.meanings, position).text;
+  for (int32_t i = 0; i < index; ++i) position = LineAt(part->meanings, position).next;
+  const std::string_view line = LineAt(part->meanings, position).text;
   const size_t lineOffset =
-      static_cast<size_t>(entry.meanings.data() - data_.bytes.data()) + position;
+      static_cast<size_t>(part->meanings.data() - data_.bytes.data()) + position;
 
   const auto decode = [&](std::string_view bytes) {
     std::u16string text;
     if (!encoding_.Decode(bytes, text)) {
-      Damaged(data_, lineOffset,
-              Quoted(bytes) + u" is not valid in the file's encoding " +
-                  Quoted(TrimSpaces(LineAt(data_.bytes, 0).text)));
+      Damaged(
+          data_, lineOffset,
+          Quoted(bytes) + u" is not valid in the file's encoding " + Quoted(EncodingName(data_)));
     }
     return text;
   };
 
   Meaning meaning;
-  size_t fieldStart = 0;
-  for (bool first = true; fieldStart <= line.size(); first = false) {
-    const size_t bar = line.find('|', fieldStart);
-    const size_t fieldEnd = bar == npos ? line.size() : bar;
-    const std::string_view field = line.substr(fieldStart, fieldEnd - fieldStart);
-    if (first) {
-      meaning.partOfSpeech = decode(TrimSpaces(field));
-    } else if (const std::string_view term = WithoutNotes(field); !term.empty()) {
-      meaning.terms.push_back(decode(term));
-    }
+  const size_t firstBar = std::min(line.find('|'), line.size());
+  const std::string_view partOfSpeech = TrimSpaces(line.substr(0, firstBar));
+  meaning.partOfSpeech = decode(partOfSpeech);
+  // Some thesauri give a line of antonyms "(antonym)" in place of a part of speech.
+  if (partOfSpeech.starts_with('(') && partOfSpeech.ends_with(')') &&
+      IsAntonymNote(partOfSpeech.substr(1, partOfSpeech.size() - 2), encoding_)) {
+    return meaning;
+  }
+  for (size_t fieldStart = firstBar + 1; fieldStart <= line.size();) {
+    const size_t fieldEnd = std::min(line.find('|', fieldStart), line.size());
+    const std::string_view term =
+        WithoutNotes(line.substr(fieldStart, fieldEnd - fieldStart), encoding_);
+    if (!term.empty()) meaning.terms.push_back(decode(term));
     fieldStart = fieldEnd + 1;
   }
   return meaning;
@@ -281,7 +337,8 @@ Meaning ThesaurusFile::ReadMeaning(const RawEntry& entry, int32_t index) const {
 std::u16string ThesaurusFile::WordOf(const RawEntry& entry) const {
   std::u16string word;
   if (!encoding_.Decode(entry.word, word)) {
-    Damaged(data_, entry.offset, Quoted(entry.word) + u" is not valid in the file's encoding");
+    Damaged(data_, entry.parts.front().offset,
+            Quoted(entry.word) + u" is not valid in the file's encoding");
   }
   return word;
 }

@@ -24,12 +24,17 @@ struct FileBytes {
   std::string_view head = {};  // a copy of the first bytes, if at hand: see MappedFile::Head
 };
 
-// One entry as the data file holds it, its meanings not yet decoded.
+// One entry as the data file holds it, its meanings not yet decoded. Some indexes list a word
+// more than once, each time with an entry of its own in the data file: they count as one.
 struct RawEntry {
+  struct Part {
+    size_t offset = 0;  // of the part's first line in the data file
+    int32_t meaningCount = 0;
+    std::string_view meanings;  // its meaning lines
+  };
   std::string_view word;  // in the file's encoding
   int32_t meaningCount = 0;
-  size_t offset = 0;          // of the entry's first line in the data file
-  std::string_view meanings;  // the meaning lines
+  std::vector<Part> parts;
 };
 
 struct Meaning {
@@ -53,7 +58,17 @@ class ThesaurusFile {
   std::u16string WordOf(const RawEntry& entry) const;
 
  private:
-  RawEntry EntryAt(uint64_t offset, std::string_view indexWord, size_t indexLineStart) const;
+  struct IndexLine {
+    std::string_view word;
+    std::string_view offset;
+    size_t start = 0;  // in body_
+    size_t end = 0;    // where its line break is, or the end of body_
+  };
+  // The "word|offset" line beginning at `start`; nullopt for the blank lines that may end
+  // the file.
+  std::optional<IndexLine> IndexLineAt(size_t start) const;
+  RawEntry::Part EntryAt(const IndexLine& line) const;
+  size_t IndexOffset(const IndexLine& line) const;
 
   FileBytes index_;
   FileBytes data_;

@@ -11,6 +11,8 @@ std::shared_ptr<word::Document> WordDoc;
 
 namespace {
 
+constexpr char16_t kParagraphMark = u'\r';
+
 word::Application& App() {
   if (!WordApp) throw Failure(u"The thesaurus is not available: no word processor is open");
   return *WordApp;
@@ -61,8 +63,13 @@ void ShowThesaurusDialog(const std::u16string& text) {
   }
 }
 
+// The word processor's whole document always ends with its final paragraph mark, a CR that
+// no write removes: it is not part of the text written or chosen, and pasted back it would
+// put a line break after the replacement. Only that one mark is dropped.
 std::u16string ReadDocumentText() {
-  return WholeDocument()->Text();
+  std::u16string text = WholeDocument()->Text();
+  if (!text.empty() && text.back() == kParagraphMark) text.pop_back();
+  return text;
 }
 
 void Reset() {

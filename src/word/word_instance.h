@@ -20,7 +20,7 @@ extern std::shared_ptr<word::Document> WordDoc;
 void OpenWordInstance();
 void CloseWordInstance();
 void ShowThesaurusDialog(const std::u16string& text);  // traps and reports its own failures
-std::u16string ReadDocumentText();
+std::u16string ReadDocumentText();  // without the document's final paragraph mark
 
 void Reset();
 

@@ -185,6 +185,29 @@ TEST_F(MouseHookTest, ANotificationWhileTheMenuIsOpenIsHandledInFullFirst) {
                              "pumps", "SetDiscard(12)", "pumps", "SetDiscard(0)"}));
 }
 
+// A quick click's release comes while the capture still waits for the copy: the menu opens
+// once the capture is done, on the new selection.
+TEST_F(MouseHookTest, AReleaseDuringTheCaptureOpensTheMenuAfterItOnTheNewSelection) {
+  Foreground().copyDelay = 0.3;
+  fake::After(0.01, [] { Do("right up"); });
+  for (const char* step : {"Alt down", "right down"}) Do(step);
+  EXPECT_EQ(Toolkit().menusShown.size(), 1u);
+  EXPECT_EQ(Toolkit().menusShown.back().Item({"mnuLarkSelection"}).caption, u"'big'");
+  const auto discard = fake::LogOf("SetDiscard");
+  EXPECT_EQ(discard, (Trace{"SetDiscard(12)", "SetDiscard(0)"}));
+  EXPECT_LT(std::find(fake::Log().begin(), fake::Log().end(), "SetDiscard(12)"),
+            std::find(fake::Log().begin(), fake::Log().end(), "PopupMenu(mnuWordlark)"));
+
+  SetUp();  // without Alt, the waiting release is nothing
+  Foreground().copyDelay = 0.3;
+  fake::After(0.01, [] {
+    Do("Alt up");
+    Do("right up");
+  });
+  for (const char* step : {"Alt down", "right down"}) Do(step);
+  EXPECT_TRUE(Toolkit().menusShown.empty());
+}
+
 // Exit from the menu removes the hook; the notification still finishes with its last call.
 TEST_F(MouseHookTest, ExitChosenDuringTheGestureLetsTheNotificationFinish) {
   Toolkit().menuAnswers.push_back({MenuItemId{"mnuLarkExit"}, nullptr});

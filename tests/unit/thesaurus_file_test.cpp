@@ -98,12 +98,12 @@ TEST(ThesaurusFileReader, ReadsFilesInSingleByteEncodings) {
   }
 }
 
-TEST(ThesaurusFileReader, EveryEntryIsFoundWhateverTheLineBreaks) {
+TEST(ThesaurusFileReader, EveryEntryIsFoundWhateverTheLineBreaksAndAByteOrderMark) {
   for (const std::string lineBreak : {"\n", "\r\n"}) {
     for (const bool finalBreak : {true, false}) {
       SCOPED_TRACE("line break of " + std::to_string(lineBreak.size()) +
                    (finalBreak ? " bytes" : " bytes, none at the end"));
-      ThesaurusBytes files = BuildThesaurus("UTF-8", FixtureEntries(), lineBreak);
+      ThesaurusBytes files = BuildThesaurus("\xEF\xBB\xBFUTF-8", FixtureEntries(), lineBreak);
       if (!finalBreak) {
         files.index.resize(files.index.size() - lineBreak.size());
         files.data.resize(files.data.size() - lineBreak.size());
@@ -213,11 +213,12 @@ FileBytes ExactBlock(const std::string& name, const std::string& bytes) {
 
 // Opens the files and reads everything the program could ask of them; only wl::Failure may
 // come out.
-void ReadEverything(const std::string& index, const std::string& data) {
+void ReadEverything(const std::string& index, const std::string& data,
+                    const std::vector<FixtureEntry>& entries) {
   try {
     const Thesaurus thesaurus(
         std::make_shared<ThesaurusFile>(ExactBlock("i", index), ExactBlock("d", data)), nullptr);
-    for (const FixtureEntry& entry : FixtureEntries()) {
+    for (const FixtureEntry& entry : entries) {
       try {
         const auto lookup = thesaurus.LookUp(Utf16(entry.word));
         for (int32_t i = 0; i < lookup.MeaningCount(); ++i) {
@@ -232,23 +233,30 @@ void ReadEverything(const std::string& index, const std::string& data) {
 }
 
 TEST(ThesaurusFileReader, CutAndCorruptedFilesNeverCrashOrReadPastTheEnd) {
-  const ThesaurusBytes good = BuildThesaurus("UTF-8", FixtureEntries());
-  for (size_t length = 0; length < good.data.size(); ++length) {
-    ReadEverything(good.index, good.data.substr(0, length));
-  }
-  for (size_t length = 0; length < good.index.size(); ++length) {
-    ReadEverything(good.index.substr(0, length), good.data);
-  }
-  for (const char replacement : {'\n', '|', '\xFF', '(', '7', '\0'}) {
-    for (size_t at = 0; at < good.data.size(); ++at) {
-      std::string data = good.data;
-      data[at] = replacement;
-      ReadEverything(good.index, data);
+  const std::vector<FixtureEntry> listedTwice = {{"aa", {"(noun)|one"}},
+                                                 {"mid", {"(adj)|middle (antonym)"}},
+                                                 {"aa", {"(verb)|two"}},
+                                                 {"zz", {"(noun)|last"}},
+                                                 {"zz", {"(antonym)|first"}}};
+  for (const auto& entries : {FixtureEntries(), listedTwice}) {
+    const ThesaurusBytes good = BuildThesaurus("UTF-8", entries);
+    for (size_t length = 0; length < good.data.size(); ++length) {
+      ReadEverything(good.index, good.data.substr(0, length), entries);
     }
-    for (size_t at = 0; at < good.index.size(); ++at) {
-      std::string index = good.index;
-      index[at] = replacement;
-      ReadEverything(index, good.data);
+    for (size_t length = 0; length < good.index.size(); ++length) {
+      ReadEverything(good.index.substr(0, length), good.data, entries);
+    }
+    for (const char replacement : {'\n', '|', '\xFF', '(', '7', '\0'}) {
+      for (size_t at = 0; at < good.data.size(); ++at) {
+        std::string data = good.data;
+        data[at] = replacement;
+        ReadEverything(good.index, data, entries);
+      }
+      for (size_t at = 0; at < good.index.size(); ++at) {
+        std::string index = good.index;
+        index[at] = replacement;
+        ReadEverything(index, good.data, entries);
+      }
     }
   }
 }

@@ -103,3 +103,62 @@ TEST(ThesaurusLookup, AMissingOrUnreadableDictionaryOnlyTurnsStemmingOff) {
 
 }  // namespace
 }  // namespace wl::test
+
+namespace wl::test {
+namespace {
+
+TEST(ThesaurusLookup, AntonymsAreLeftOutAsThesauriOfOtherLanguagesMarkThem) {
+  ScratchFolder folder;
+  const std::vector<FixtureEntry> entries = {
+      {"небо",
+       {"(синоним)|небеса|высь", "(антоним)|земля|твердь", "(сходный термин)|рай (Антоним)|эдем"}},
+      {"heureux", {"(Adjectif)|content|malheureux (antonyme)|ravi"}},
+      {"froh", {"-|glücklich|traurig (Antonym)|heiter (ugs.)"}},
+      {"alegre", {"(adj)|contento|triste (antónimo)|feliz (antonimo)"}},
+  };
+  const Thesaurus thesaurus(
+      thesaurus::ThesaurusFile::Open(folder.WriteThesaurus("xx", BuildThesaurus("UTF-8", entries))),
+      nullptr);
+  const auto sky = thesaurus.LookUp(u"Небо");
+  ASSERT_EQ(sky.MeaningCount(), 3);
+  EXPECT_EQ(sky.Synonyms(0), (Synonyms{u"Небеса", u"Высь"}));
+  EXPECT_EQ(sky.Synonyms(1), Synonyms{}) << "a line of antonyms";
+  EXPECT_EQ(sky.Synonyms(2), Synonyms{u"Эдем"});
+  EXPECT_EQ(thesaurus.LookUp(u"heureux").Synonyms(0), (Synonyms{u"content", u"ravi"}));
+  EXPECT_EQ(thesaurus.LookUp(u"froh").Synonyms(0), (Synonyms{u"glücklich", u"heiter"}));
+  EXPECT_EQ(thesaurus.LookUp(u"alegre").Synonyms(0), Synonyms{u"contento"});
+}
+
+// Some indexes list a word once for each of its entries in the data file, even at the very
+// start and end of the index.
+TEST(ThesaurusLookup, AWordListedMoreThanOnceHasTheMeaningsOfAllItsEntries) {
+  ScratchFolder folder;
+  const std::vector<FixtureEntry> entries = {
+      {"aa", {"(noun)|one"}},    {"haus", {"-|Gebäude"}},
+      {"mid", {"(adj)|middle"}}, {"aa", {"(verb)|two", "(verb)|three"}},
+      {"zz", {"(noun)|last"}},   {"haus", {"-|Heim|Wohnung"}},
+      {"zz", {"(noun)|final"}},
+  };
+  const Thesaurus thesaurus(
+      thesaurus::ThesaurusFile::Open(folder.WriteThesaurus("xx", BuildThesaurus("UTF-8", entries))),
+      nullptr);
+  const struct {
+    std::u16string word;
+    std::vector<Synonyms> meanings;
+  } cases[] = {
+      {u"aa", {{u"one"}, {u"two"}, {u"three"}}},
+      {u"Haus", {{u"Gebäude"}, {u"Heim", u"Wohnung"}}},
+      {u"mid", {{u"middle"}}},
+      {u"zz", {{u"last"}, {u"final"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf8(c.word));
+    const auto lookup = thesaurus.LookUp(c.word);
+    ASSERT_EQ(lookup.MeaningCount(), static_cast<int32_t>(c.meanings.size()));
+    for (int32_t i = 0; i < lookup.MeaningCount(); ++i)
+      EXPECT_EQ(lookup.Synonyms(i), c.meanings[i]);
+  }
+}
+
+}  // namespace
+}  // namespace wl::test

@@ -58,6 +58,10 @@ TEST_F(TransferTest, CaptureSendsItsKeysInOrderEachFollowedByAPump) {
   EXPECT_EQ(Transfer(), (std::vector<std::string>{
                             "Clipboard.Save",
                             "DoEvents",
+                            "keybd_event(232,0,0,0)",  // the mask key: Alt's release is no tap
+                            "DoEvents",
+                            "keybd_event(232,0,2,0)",
+                            "DoEvents",
                             "keybd_event(18,0,2,0)",
                             "DoEvents",
                             "keybd_event(17,0,0,0)",
@@ -107,6 +111,8 @@ TEST_F(TransferTest, PasteSendsCtrlVEachKeyFollowedByAPumpThenPausesAndGivesTheC
 TEST_F(TransferTest, PasteWithAltStillHeldLetsGoOfItAroundCtrlV) {
   modPopup::PasteReplacement(u"swift");
   EXPECT_EQ(fake::LogOf("keybd_event"), (std::vector<std::string>{
+                                            "keybd_event(232,0,0,0)",  // masked, as in the copy
+                                            "keybd_event(232,0,2,0)",
                                             "keybd_event(18,0,2,0)",
                                             "keybd_event(17,0,0,0)",
                                             "keybd_event(86,0,0,0)",
@@ -117,6 +123,31 @@ TEST_F(TransferTest, PasteWithAltStillHeldLetsGoOfItAroundCtrlV) {
   EXPECT_EQ(Foreground().shortcutsSeen, std::vector<std::string>{"Ctrl+V"});
   EXPECT_EQ(Foreground().text, u"The swift brown fox");
   EXPECT_TRUE(NoKeyLeftDown());
+}
+
+// The capture pressed Alt again for the user, so the program takes Alt as held until a release
+// of ours reaches it. The user's own release does not when our menu has the keyboard at that
+// moment (so on Windows): the paste releases Alt, masked, before Ctrl+V even though the
+// system reads Alt as up. Once released, a later paste has nothing to release.
+TEST_F(TransferTest, PasteReleasesTheAltThatTheCapturePressedAgain) {
+  Foreground().copyDelay = 0;
+  modPopup::CaptureSelection(kAlt);
+  fake::UserReleases(kAlt);  // while our menu is up
+  for (bool first : {true, false}) {
+    SCOPED_TRACE(first ? "the paste after the capture" : "a second paste");
+    fake::Log().clear();
+    modPopup::PasteReplacement(u"swift");
+    std::vector<std::string> expected;
+    if (first)
+      expected = {"keybd_event(232,0,0,0)", "keybd_event(232,0,2,0)", "keybd_event(18,0,2,0)"};
+    for (const char* k : {"keybd_event(17,0,0,0)", "keybd_event(86,0,0,0)", "keybd_event(86,0,2,0)",
+                          "keybd_event(17,0,2,0)"}) {
+      expected.push_back(k);
+    }
+    EXPECT_EQ(fake::LogOf("keybd_event"), expected);
+    EXPECT_EQ(Foreground().shortcutsSeen.back(), "Ctrl+V");
+    EXPECT_TRUE(NoKeyLeftDown());
+  }
 }
 
 // The capture waits for the program's copy and gives the clipboard back whatever it held.
@@ -184,8 +215,8 @@ TEST_F(TransferTest, AltLetGoDuringTheCaptureIsNotPressedAgain) {
 
 // A nested capture during the pumps overwrites the module state; each gives back its own.
 TEST_F(TransferTest, ANestedCaptureDoesNotMakeTheOuterOneGiveBackTheSelection) {
-  Foreground().copyDelay = 0;  // the outer copy lands at the fourth pump
-  fake::After(0.0045, [] { modPopup::CaptureSelection(kAlt); });  // the fifth: it saves "quick"
+  Foreground().copyDelay = 0;  // the outer copy lands at the sixth pump
+  fake::After(0.0065, [] { modPopup::CaptureSelection(kAlt); });  // the seventh: saves "quick"
   modPopup::CaptureSelection(kAlt);
   EXPECT_EQ(modPopup::SavedClipboard.formats.at(0).data, fake::TextBytes(u"quick"));
   EXPECT_EQ(Clipboard().formats.at(fake::kTextFormat), fake::TextBytes(u"copied earlier"));

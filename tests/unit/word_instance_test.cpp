@@ -130,6 +130,29 @@ TEST_F(WordInstanceTest, TheDialogGetsTheTextAndLeavesWhatTheUserChose) {
   }
 }
 
+// The word processor keeps a final paragraph mark at the end of every document; read back
+// with the dialog's result it would paste a line break after the word. Only that mark goes:
+// breaks of the text's own stay, and a component without the mark gives its text whole.
+TEST_F(WordInstanceTest, TheTextReadBackLeavesOutTheDocumentsFinalParagraphMark) {
+  const struct {
+    bool mark;
+    std::u16string document;
+    std::u16string read;
+  } cases[] = {
+      {true, u"glad", u"glad"},
+      {true, u"two\rparagraphs\r", u"two\rparagraphs\r"},
+      {true, u"", u""},
+      {false, u"glad", u"glad"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    modWord::OpenWordInstance();
+    fake::Word().finalParagraphMark = c.mark;
+    fake::Word().documentText = c.document;
+    EXPECT_EQ(modWord::ReadDocumentText(), c.read);
+  }
+}
+
 TEST_F(WordInstanceTest, ADialogFailureAtEachStepIsReportedOnceAndTheCallerGoesOn) {
   for (const char* member : {"Document.Range", "Range.Text=", "Range.CheckSynonyms"}) {
     SCOPED_TRACE(member);

@@ -45,7 +45,7 @@ class FakeRange : public word::Range, Counted {
  public:
   std::u16string Text() override {
     Call("Range.Text");
-    return Word().documentText;
+    return Word().documentText + (Word().finalParagraphMark ? u"\r" : u"");
   }
   void SetText(const std::u16string& text) override {
     Call("Range.Text=", {text});

@@ -26,6 +26,8 @@ struct WordState {
   std::function<void()> whileDialogOpen;
 
   std::u16string documentText;
+  // Like the real one, the whole document's text ends with a final paragraph mark (CR).
+  bool finalParagraphMark = true;
   std::vector<std::u16string> dialogOpenedOn;  // the range's text at each dialog
   int liveObjects = 0;  // collections, ranges, lookups and the like not yet released
 };

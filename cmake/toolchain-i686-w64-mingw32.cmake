@@ -1,0 +1,4 @@
+# 32-bit Windows (PE32): the program as it ships.
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(WORDLARK_MINGW_TRIPLET i686-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw.cmake)

@@ -1,0 +1,185 @@
+// The clipboard: Unicode text, whole-content snapshots, and the system's change counter.
+//
+// A snapshot copies every format whose data lives in global memory. Formats held as GDI or
+// other handles cannot be copied as bytes and are left out; the system rebuilds a bitmap from
+// its device-independent form (CF_DIB), which is memory and is kept. A clipboard that another
+// program holds open is tried again a few times before the call fails.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/clipboard.h"
+#include "platform/failure.h"
+#include "platform/text.h"
+#include "platform/win32/win32.h"
+
+namespace wl::clipboard {
+namespace {
+
+constexpr int kOpenAttempts = 20;
+constexpr DWORD kRetryMilliseconds = 10;
+
+// Keeps our replacement text, there for a moment only, out of the clipboard history and out of
+// the clipboard monitors of other programs. (What we give back goes back exactly as it was.)
+const UINT kExcludeFromHistory =
+    RegisterClipboardFormatW(L"ExcludeClipboardContentFromMonitorProcessing");
+
+// The clipboard's owner after we write it: a hidden message-only window of our own.
+HWND Owner() {
+  static HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+  return window;
+}
+
+class OpenClipboardScope {
+ public:
+  OpenClipboardScope() {
+    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+      if (OpenClipboard(Owner())) return;
+      Sleep(kRetryMilliseconds);
+    }
+    throw Failure(u"The clipboard is in use by another program: " +
+                  win32::SystemMessage(GetLastError()));
+  }
+  ~OpenClipboardScope() { CloseClipboard(); }
+  OpenClipboardScope(const OpenClipboardScope&) = delete;
+  OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
+};
+
+bool IsHandleFormat(UINT format) {
+  switch (format) {
+    case CF_BITMAP:
+    case CF_METAFILEPICT:  // holds a metafile handle
+    case CF_PALETTE:
+    case CF_ENHMETAFILE:
+    case CF_OWNERDISPLAY:
+    case CF_DSPBITMAP:
+    case CF_DSPMETAFILEPICT:
+    case CF_DSPENHMETAFILE:
+      return true;
+    default:
+      return (format >= CF_GDIOBJFIRST && format <= CF_GDIOBJLAST) ||
+             (format >= CF_PRIVATEFIRST && format <= CF_PRIVATELAST);
+  }
+}
+
+// Standard formats go by number, registered ones by name (their numbers differ per session).
+std::string FormatName(UINT format) {
+  if (format >= 0xC000) {
+    wchar_t name[256];
+    const int length = GetClipboardFormatNameW(format, name, 256);
+    if (length > 0) return Utf8(win32::FromWide(name, length));
+  }
+  return std::to_string(format);
+}
+
+UINT FormatId(const std::string& name) {
+  if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos &&
+      name.size() < 6) {
+    const unsigned long number = std::stoul(name);
+    if (number < 0xC000) return static_cast<UINT>(number);
+  }
+  const std::u16string wide = Utf16(name);
+  return RegisterClipboardFormatW(win32::Wide(wide));
+}
+
+std::vector<uint8_t> CopyOut(HANDLE handle) {
+  const SIZE_T size = GlobalSize(handle);
+  const void* data = size ? GlobalLock(handle) : nullptr;
+  if (!data) return {};
+  std::vector<uint8_t> bytes(static_cast<const uint8_t*>(data),
+                             static_cast<const uint8_t*>(data) + size);
+  GlobalUnlock(handle);
+  return bytes;
+}
+
+// Puts a copy of the bytes on the (open) clipboard; the system owns the memory afterwards.
+// Returns the system's error code, 0 on success.
+DWORD Put(UINT format, const void* data, size_t size) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size ? size : 1);
+  if (!memory) return GetLastError();
+  if (size) {
+    std::memcpy(GlobalLock(memory), data, size);
+    GlobalUnlock(memory);
+  }
+  if (!SetClipboardData(format, memory)) {
+    const DWORD error = GetLastError();
+    GlobalFree(memory);
+    return error ? error : ERROR_INVALID_DATA;
+  }
+  return 0;
+}
+
+void PutText(const std::u16string& text) {
+  if (const DWORD error = Put(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(char16_t))) {
+    throw Failure(u"Can't write the clipboard: " + win32::SystemMessage(error));
+  }
+}
+
+void MarkTransient() {
+  if (kExcludeFromHistory) Put(kExcludeFromHistory, nullptr, 0);  // a hint only
+}
+
+void Empty() {
+  if (!EmptyClipboard()) {
+    throw Failure(u"Can't empty the clipboard: " + win32::SystemMessage(GetLastError()));
+  }
+}
+
+}  // namespace
+
+std::u16string GetText() {
+  OpenClipboardScope open;
+  HANDLE handle = GetClipboardData(CF_UNICODETEXT);
+  if (!handle) return {};
+  const std::vector<uint8_t> bytes = CopyOut(handle);
+  std::u16string text(bytes.size() / sizeof(char16_t), u'\0');
+  std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
+  text.resize(std::char_traits<char16_t>::length(text.c_str()));  // up to the terminating zero
+  return text;
+}
+
+void SetText(const std::u16string& text) {
+  OpenClipboardScope open;
+  Empty();
+  PutText(text);
+  MarkTransient();
+}
+
+void Clear() {
+  OpenClipboardScope open;
+  Empty();
+}
+
+Snapshot Save() {
+  OpenClipboardScope open;
+  Snapshot snapshot;
+  for (UINT format = EnumClipboardFormats(0); format; format = EnumClipboardFormats(format)) {
+    if (IsHandleFormat(format) || format == kExcludeFromHistory) continue;
+    HANDLE handle = GetClipboardData(format);
+    if (!handle) continue;  // its owner could not render it
+    snapshot.formats.push_back({FormatName(format), CopyOut(handle)});
+  }
+  return snapshot;
+}
+
+// Every format that can go back goes back; the ones that could not are named afterwards.
+void Restore(const Snapshot& snapshot) {
+  std::u16string refused;
+  {
+    OpenClipboardScope open;
+    Empty();
+    for (const auto& format : snapshot.formats) {
+      if (Put(FormatId(format.name), format.data.data(), format.data.size())) {
+        refused += (refused.empty() ? u"" : u", ") + Utf16(format.name);
+      }
+    }
+  }
+  if (!refused.empty()) throw Failure(u"Can't put these formats back on the clipboard: " + refused);
+}
+
+uint64_t SequenceNumber() {
+  return GetClipboardSequenceNumber();
+}
+
+}  // namespace wl::clipboard

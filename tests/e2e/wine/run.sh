@@ -1,0 +1,530 @@
+#!/usr/bin/env bash
+# End-to-end scenarios of the Windows program under 64-bit Wine in a virtual X server.
+#
+#   tests/e2e/wine/run.sh [BUILD_DIR]      (default build/win64)
+#
+# A throwaway Wine prefix holds the program, its hook library and a stand-in for the word
+# processor's automation server (registered under the class the program creates). Wine's
+# notepad is the foreign program, xdotool is the user's hands, and wltest.exe reads what the
+# user would see or get. There is no window manager: with one, Alt+button grabs and focus
+# stealing get in the way. Wine then draws the windows' frames itself, close box included.
+# Every wait is a polled condition with a timeout. On a failure the screen, the stand-in's log
+# and the program's output are kept in BUILD_DIR/e2e-wine.
+set -euo pipefail
+cd "$(dirname "$0")/../../.."
+build=$(realpath "${1:-build/win64}")
+artifacts=$build/e2e-wine
+work=$(mktemp -d /tmp/wordlark-wine.XXXXXX)
+xvfb_pid=
+run_started=$SECONDS
+
+# --- Plumbing ---------------------------------------------------------------------------
+
+cleanup() {
+  wineserver -k 2>/dev/null || true  # also ends a stuck popup or box
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+log() { printf '%s\n' "$*"; }
+
+fail() {
+  log "FAIL: $*"
+  mkdir -p "$artifacts"
+  wl screenshot "$(winpath "$artifacts/screen.bmp")" || true
+  python3 tests/e2e/wine/bmp2png.py "$artifacts/screen.bmp" "$artifacts/screen.png" 2>/dev/null || true
+  cp "$work/standin.log" "$work/wordlark.out" "$artifacts/" 2>/dev/null || true
+  log "kept in $artifacts"
+  exit 1
+}
+
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# The tests' eyes inside Wine (fixtures/wltest.cpp). Its output keeps the texts exactly.
+wl() { wine "$work/fixtures/wltest.exe" "$@"; }
+
+# Polls a shell condition: until CONDITION holds, at most SECONDS.
+wait_until() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+expect() {  # expect WHAT ACTUAL EXPECTED
+  [ "$2" == "$3" ] || fail "$1: got '$2', expected '$3'"
+}
+
+# The geometry of a visible X window by its title: X Y WIDTH HEIGHT.
+geometry() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+  [ -n "$id" ] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Keys for a window: the user clicks its title bar first (Wine activates windows of
+# different programs asynchronously, so the one just shown may not be the active one yet).
+keys_to() {
+  local title=$1 x y w h
+  shift
+  read -r x y w h < <(geometry "$title") || fail "no window '$title' for the keys"
+  xdotool mousemove $((x + w / 2)) $((y + 8)) click 1
+  wait_until 5 foreground_is "$title" || fail "'$title' did not become the active window"
+  xdotool key "$@"
+}
+
+click_control() {  # WINDOW TEXT: clicks the control with that text
+  local x y
+  read -r x y < <(wl control-at "$1" "$2") || fail "no control '$2' in '$1'"
+  xdotool mousemove "$x" "$y" click 1
+}
+
+tray_icon() {  # the center of the first icon in Wine's tray window
+  local x y w h
+  read -r x y w h < <(geometry "Wine System Tray") || fail "no tray window"
+  echo "$((x + 12)) $((y + h - 12))"
+}
+
+tray_shown() { xdotool search --onlyvisible --name '^Wine System Tray$' >/dev/null; }
+tray_gone() { ! tray_shown; }
+
+# --- The program ------------------------------------------------------------------------
+
+wordlark_pid=
+windows_pid=
+
+# Starts the program from FOLDER (default: the installed one). Unless told "no-dialog", waits
+# for the thesaurus dialog that startup opens and closes it, as the user would.
+start_wordlark() {
+  local folder=${1:-$work/app} dialog=${2:-dialog}
+  : >"$work/standin.log"
+  wine "$folder/wordlark.exe" >>"$work/wordlark.out" 2>&1 &
+  wordlark_pid=$!
+  if [ "$dialog" == dialog ]; then
+    wl wait-window "Stand-in Thesaurus" 20000 || fail "the startup thesaurus dialog did not open"
+    keys_to "Stand-in Thesaurus" Escape
+    wl wait-gone "Stand-in Thesaurus" 5000 || fail "the thesaurus dialog did not close"
+  fi
+  windows_pid=$(wl pid "Wordlark 1.0" || true)
+}
+
+running() { kill -0 "$wordlark_pid" 2>/dev/null; }
+ended() { ! running; }
+
+# The process ends, its tray icon goes, and the word processor is closed without saving.
+expect_ended_cleanly() {
+  wait_until 10 ended || fail "the program did not end"
+  wait "$wordlark_pid" 2>/dev/null || true
+  wait_until 5 tray_gone || fail "the tray icon stayed after the end"
+  grep -qx 'Document.Close(I4:0,missing,missing)' "$work/standin.log" ||
+    fail "the document was not closed unsaved"
+  grep -qx 'Application.Quit(I4:0,missing,missing)' "$work/standin.log" ||
+    fail "the word processor was not quit unsaved"
+}
+
+help_shown() { wl wait-window "Wordlark 1.0" 5000 || fail "the help window is not shown"; }
+help_hidden() { wl wait-gone "Wordlark 1.0" 5000 || fail "the help window did not hide"; }
+
+tray_double_click() {
+  read -r x y < <(tray_icon)
+  xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
+}
+
+foreground_is() { [[ "$(wl foreground)" == *" $1" ]]; }
+
+# Opens the tray menu and chooses entry INDEX of it. The press activates the tray
+# window; Wine does that on the tray's own thread, so the release (which opens our menu)
+# waits until it has happened, or the late activation would close the menu again.
+tray_menu() {
+  read -r x y < <(tray_icon)
+  xdotool mousemove "$x" "$y" mousedown 3
+  wait_until 5 foreground_is "Wine System Tray" || fail "the tray did not take the click"
+  xdotool mouseup 3
+  wl wait-menu 5000 || fail "the tray menu did not open"
+  expect "the tray menu's owner" "$(wl menus)" "$windows_pid"
+  choose "$tray_layout" "$1"
+}
+
+# --- Notepad and the gesture ------------------------------------------------------------
+
+notepad_pid=
+
+start_notepad() {
+  printf 'The quick brown fox' >"$work/doc.txt"
+  wine notepad "$(winpath "$work/doc.txt")" >/dev/null 2>&1 &
+  wl wait-window "doc.txt - Notepad" 20000 || fail "notepad did not start"
+  wl move "doc.txt - Notepad" 300 200 600 400
+  notepad_pid=$(wl pid "doc.txt - Notepad")
+}
+
+notepad_text() { wl text Notepad; }
+
+# The user's text and selection in notepad, notepad active, and what the clipboard holds.
+prepare_notepad() {  # TEXT START END CLIPBOARD
+  xdotool mousemove 700 500 click 1  # into notepad's text, below the line: makes it active
+  wl set-text Notepad "$1"
+  wl select Notepad "$2" "$3"
+  wl clip-set-text "$4"
+}
+
+# Alt and the right button on the selected word, held as long as a hand holds them; the
+# menu opens on the release. Then the user lets go of Alt.
+gesture() {
+  xdotool mousemove 356 252 keydown alt mousedown 3 sleep 0.2 mouseup 3
+  wl wait-menu 5000 || {
+    xdotool keyup alt
+    fail "the synonym menu did not open"
+  }
+  expect "the only open menu's owner (notepad's own menu stays shut)" "$(wl menus)" "$windows_pid"
+  xdotool keyup alt
+}
+
+# The hands choose in a menu with the mouse, as users do. (Keys would need the X keyboard
+# focus on the menu; moving it makes Wine resynchronise the modifier keys of the window that
+# gets it back, which can drop the Ctrl of our Ctrl+V: a Wine effect with no Windows match.)
+# Wine's menus in this prefix: a 3-pixel frame, 16-pixel items, 9-pixel separators.
+readonly menu_frame=3 menu_item=16 menu_separator=9
+
+menu_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname '^wordlark\.exe$'); do
+    [ -z "$(xdotool getwindowname "$w")" ] && echo "$w" && return
+  done
+}
+
+menu_mapped() { [ -n "$(menu_window)" ]; }
+
+# Clicks entry INDEX (from 0) of the open menu, whose LAYOUT lists its entries from the top:
+# i for an item, s for a separator. The menu's height must match the layout.
+choose() {  # LAYOUT INDEX
+  local -a layout
+  read -r -a layout <<<"$1"
+  local index=$2 x y w h
+  wait_until 5 menu_mapped || fail "no menu window"
+  eval "$(xdotool getwindowgeometry --shell "$(menu_window)")"
+  x=$X y=$Y w=$WIDTH h=$HEIGHT
+  local total=$((2 * menu_frame)) top=$((y + menu_frame)) center=0 k size
+  for k in "${!layout[@]}"; do
+    size=$([ "${layout[$k]}" == s ] && echo $menu_separator || echo $menu_item)
+    ((k == index)) && center=$((top + size / 2))
+    ((k < index)) && top=$((top + size))
+    total=$((total + size))
+  done
+  [ "$h" -eq "$total" ] || fail "the menu is ${h}px high; the layout '$1' makes ${total}px"
+  xdotool mousemove $((x + w / 2)) "$center" click 1
+  wl wait-no-menu 5000 || fail "the menu stayed open"
+}
+
+# The synonym menu with N synonyms: the header, a separator, the synonyms, "&Thesaurus...",
+# a separator, "&Cancel", "E&xit Wordlark".
+synonym_menu() {  # N
+  local layout="i s" k
+  for ((k = 0; k < $1; k++)); do layout+=" i"; done
+  echo "$layout i s i i"
+}
+readonly tray_layout="i i s i i"  # &Thesaurus, &Help, -, &Cancel, E&xit Wordlark
+
+expect_notepad_text() {
+  local expected=$1
+  wait_until 5 bash -c '[ "$(wine "$0" text Notepad)" == "$1" ]' "$work/fixtures/wltest.exe" "$expected" ||
+    fail "notepad shows '$(notepad_text)', expected '$expected'"
+}
+
+expect_no_key_down() { expect "keys held down" "$(wl keys-down)" ""; }
+
+# --- Scenarios --------------------------------------------------------------------------
+
+declare -a timings=()
+scenario() {  # scenario NAME FUNCTION
+  local started=$SECONDS
+  log "-- $1"
+  "$2"
+  timings+=("$(printf '%4ds  %s' $((SECONDS - started)) "$1")")
+}
+
+startup_and_window() {
+  start_wordlark
+  help_shown
+  wait_until 5 tray_shown || fail "no tray icon"
+  for line in 'Create' 'Documents.Add(missing,missing,missing,BOOL:false)' 'WordBasic.FileNew' \
+    'Application.Visible=BOOL:false' 'Range.Text=BSTR:""' 'Range.CheckSynonyms'; do
+    grep -qxF "$line" "$work/standin.log" || fail "startup did not call $line"
+  done
+
+  click_control "Wordlark 1.0" "contact me."
+  wait_until 10 test -s "$work/url.txt" || fail "the contact link opened nothing"
+  expect "the address the shell opened" "$(cat "$work/url.txt")" "$contact_url"
+  help_shown
+
+  click_control "Wordlark 1.0" OK
+  help_hidden
+  tray_double_click
+  help_shown
+  keys_to "Wordlark 1.0" Return  # OK, the default button, has the focus
+  help_hidden
+  running || fail "OK ended the program"
+  tray_double_click
+  help_shown
+
+  local x y w h
+  read -r x y w h < <(geometry "Wordlark 1.0")
+  xdotool mousemove $((x + w - 14)) $((y + 11)) click 1  # the close box
+  help_hidden
+  tray_double_click
+  help_shown
+  keys_to "Wordlark 1.0" alt+F4
+  help_hidden
+  running || fail "the close box or Alt+F4 ended the program"
+  tray_shown || fail "hiding removed the tray icon"
+}
+
+tray_menu_items() {
+  tray_menu 3  # Cancel: nothing happens
+  running || fail "Cancel ended the program"
+  wl clip-set-text "kept"
+  tray_menu 0  # Thesaurus: the dialog opens on an empty text
+  wl wait-window "Stand-in Thesaurus" 5000 || fail "Thesaurus did not open the dialog"
+  keys_to "Stand-in Thesaurus" Escape
+  wl wait-gone "Stand-in Thesaurus" 5000 || fail "the thesaurus dialog did not close"
+  expect "Range.Text writes after Thesaurus" "$(grep -c '^Range.Text=BSTR:""$' "$work/standin.log")" 2
+  expect "the clipboard after Thesaurus" "$(wl clip-text)" "kept"
+  tray_menu 1  # Help restores the window
+  help_shown
+  keys_to "Wordlark 1.0" Return
+  help_hidden
+}
+
+gesture_replaces_a_word() {
+  start_notepad
+  prepare_notepad "The quick brown fox" 4 9 "copied earlier"
+  gesture
+  choose "$(synonym_menu 3)" 2  # the first synonym
+  expect_notepad_text "The fast brown fox"
+  expect "the clipboard after the paste" "$(wl clip-text)" "copied earlier"
+  grep -qxF 'Application.SynonymInfo(BSTR:"quick",missing)' "$work/standin.log" ||
+    fail "the lookup did not get the selection"
+  grep -qxF 'SynonymInfo.SynonymList(I2:1)' "$work/standin.log" ||
+    fail "the first meaning was not asked for as a 16-bit 1"
+  expect_no_key_down
+}
+
+plain_right_click_reaches_notepad() {
+  prepare_notepad "The quick brown fox" 4 9 "copied earlier"
+  xdotool mousemove 356 252 click 3
+  wl wait-menu 5000 || fail "notepad's own menu did not open on a plain right-click"
+  expect "the menu's owner" "$(wl menus)" "$notepad_pid"
+  xdotool key Escape
+  wl wait-no-menu 5000 || fail "notepad's menu stayed open"
+}
+
+cancelled_menu_changes_nothing() {
+  prepare_notepad "The quick brown fox" 4 9 "copied earlier"
+  gesture
+  choose "$(synonym_menu 3)" 7  # &Cancel
+  sleep 0.3  # nothing is to happen: give it the time to happen wrongly
+  expect "notepad's text" "$(notepad_text)" "The quick brown fox"
+  expect "the clipboard" "$(wl clip-text)" "copied earlier"
+  expect_no_key_down
+}
+
+picture_on_the_clipboard_survives() {
+  prepare_notepad "The quick brown fox" 4 9 "-"
+  wl clip-set-picture
+  local before
+  before=$(wl clip-digest | sort)  # the order of the formats the system adds may differ
+  gesture
+  choose "$(synonym_menu 3)" 2
+  expect_notepad_text "The fast brown fox"
+  expect "the clipboard's formats and bytes" "$(wl clip-digest | sort)" "$before"
+}
+
+thesaurus_item_pastes_the_dialogs_choice() {
+  prepare_notepad "The quick brown fox" 4 9 "copied earlier"
+  gesture
+  choose "$(synonym_menu 3)" 5  # &Thesaurus...
+  wl wait-window "Stand-in Thesaurus" 5000 || fail "&Thesaurus... did not open the dialog"
+  grep -qxF 'Range.Text=BSTR:"quick"' "$work/standin.log" || fail "the dialog did not get the selection"
+  keys_to "Stand-in Thesaurus" Return  # Replace with the first synonym
+  # The document's final paragraph mark stays behind: no line break after the word.
+  expect_notepad_text "The fast brown fox"
+
+  prepare_notepad "The quick brown fox" 4 9 "copied earlier"
+  gesture
+  choose "$(synonym_menu 3)" 5  # &Thesaurus...
+  wl wait-window "Stand-in Thesaurus" 5000 || fail "&Thesaurus... did not open the dialog"
+  keys_to "Stand-in Thesaurus" Escape  # closed without a choice: the selection goes back
+  expect_notepad_text "The quick brown fox"
+  expect "the clipboard" "$(wl clip-text)" "copied earlier"
+  expect_no_key_down
+}
+
+texts_of_every_kind() {
+  prepare_notepad "my cat naps" 3 6 "copied earlier"
+  gesture
+  choose "$(synonym_menu 3)" 4  # the third synonym, beyond the ANSI code page
+  expect_notepad_text $'my \xe7\x8c\xab naps'
+
+  prepare_notepad "fish & chips" 0 12 "copied earlier"
+  gesture
+  choose "$(synonym_menu 2)" 2  # an ampersand in the selection and in the synonym
+  expect_notepad_text "chippy & co"
+
+  prepare_notepad "zero" 0 4 "copied earlier"
+  gesture
+  choose "$(synonym_menu 2)" 2  # a list from index 0: its element 0 is not shown
+  expect_notepad_text "nought"
+}
+
+exit_from_the_synonym_menu() {
+  prepare_notepad "The quick brown fox" 4 9 "copied earlier"
+  gesture
+  choose "$(synonym_menu 3)" 8  # E&xit Wordlark
+  expect_ended_cleanly
+  expect_no_key_down
+  wl set-text Notepad ""
+  wl post-close "doc.txt - Notepad" || true
+}
+
+exit_by_keys() {
+  for keys in "Escape" "Tab Return" "alt+x"; do
+    start_wordlark
+    help_shown
+    # shellcheck disable=SC2086
+    keys_to "Wordlark 1.0" $keys
+    expect_ended_cleanly
+  done
+}
+
+exit_from_the_tray_menu() {
+  start_wordlark
+  keys_to "Wordlark 1.0" Return
+  help_hidden
+  tray_menu 4  # Exit: works with the window hidden
+  expect_ended_cleanly
+}
+
+end_task() {
+  start_wordlark
+  wl post-close "Wordlark 1.0" || fail "could not send WM_CLOSE"
+  expect_ended_cleanly
+}
+
+hook_library_missing() {
+  start_wordlark "$work/nohook"
+  wl wait-window Error 5000 || fail "no error box without the hook library"
+  local text
+  text=$(wl window-text Error)
+  [[ "$text" == *"Oops! The following error occurred:"*"DSMOUSE"* ]] || fail "the box says: $text"
+  keys_to Error Return
+  wl wait-gone Error 5000 || fail "the error box stayed"
+  help_shown
+  wait_until 5 tray_shown || fail "no tray icon without the hook library"
+  tray_menu 1
+  help_shown
+  keys_to "Wordlark 1.0" Escape
+  expect_ended_cleanly
+}
+
+server_failure_is_reported() {
+  WORDLARK_STANDIN_FAIL=Range.CheckSynonyms start_wordlark "$work/app" no-dialog
+  wl wait-window Error 20000 || fail "no error box for the server's failure"
+  local text
+  text=$(wl window-text Error)
+  [[ "$text" == *"STAND-IN FAILURE AT CHECKSYNONYMS"* ]] || fail "the box says: $text"
+  keys_to Error Return
+  help_shown
+  wait_until 5 tray_shown || fail "the tray icon did not follow the dialog's failure"
+  keys_to "Wordlark 1.0" Escape
+  expect_ended_cleanly
+}
+
+word_processor_missing() {
+  wine regsvr32 /u /s "$(winpath "$work/fixtures/standin.dll")"
+  start_wordlark "$work/app" no-dialog
+  wl wait-window Error 20000 || fail "no error box without the word processor"
+  local text
+  text=$(wl window-text Error)
+  [[ "$text" == *"Sorry, but you must have Microsoft Word installed to use Wordlark."* ]] ||
+    fail "the box says: $text"
+  tray_gone || fail "a tray icon appeared"
+  keys_to Error Return
+  wait_until 10 ended || fail "the program did not end after the box"
+  expect "the help window" "$(wl pid 'Wordlark 1.0' || true)" ""
+  wine regsvr32 /s "$(winpath "$work/fixtures/standin.dll")"
+}
+
+session_end() {
+  start_wordlark
+  wine wineboot --end-session
+  expect_ended_cleanly
+}
+
+# --- Setting up -------------------------------------------------------------------------
+
+for f in bin/wordlark.exe bin/dsmouse.dll fixtures/standin.dll fixtures/wltest.exe; do
+  [ -f "$build/$f" ] || { log "missing $build/$f: build the win64 preset first"; exit 1; }
+done
+rm -rf "$artifacts"
+mkdir -p "$work/app" "$work/nohook" "$work/fixtures"
+cp "$build/bin/wordlark.exe" "$build/bin/dsmouse.dll" "$work/app/"
+cp "$build/bin/wordlark.exe" "$work/nohook/"
+cp "$build/fixtures/standin.dll" "$build/fixtures/wltest.exe" "$work/fixtures/"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+wait_until 10 test -s "$work/display" || { log "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+xset r off  # a key held across a wait must not repeat
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WORDLARK_STANDIN_LOG
+WORDLARK_STANDIN_LOG=$(winpath "$work/standin.log")
+unset WINEARCH
+
+prefix_started=$SECONDS
+wine wineboot -i >/dev/null 2>&1
+wineserver -w
+# Without a window manager Wine draws the frames itself, so the close box can be clicked.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+wine regsvr32 /s "$(winpath "$work/fixtures/standin.dll")" || { log "regsvr32 failed"; exit 1; }
+# The browser: the shell opens http addresses with the tests' helper, which writes them down.
+wine reg add 'HKCR\http\shell\open\command' /ve /t REG_SZ /f /d \
+  "\"$(winpath "$work/fixtures/wltest.exe")\" record-url \"$(winpath "$work/url.txt")\" \"%1\"" \
+  >/dev/null 2>&1
+contact_url=$(sed -n 's/^WORDLARK_CONTACT_URL:STRING=//p' "$build/CMakeCache.txt")
+prefix_seconds=$((SECONDS - prefix_started))
+log "Wine prefix ready in ${prefix_seconds}s"
+
+scenario "startup, contact link, OK, Enter, close box, Alt+F4, tray double-click" startup_and_window
+scenario "tray menu: Cancel, Thesaurus, Help" tray_menu_items
+scenario "gesture in notepad replaces the word" gesture_replaces_a_word
+scenario "plain right-click opens notepad's own menu" plain_right_click_reaches_notepad
+scenario "cancelled menu leaves text and clipboard" cancelled_menu_changes_nothing
+scenario "a picture on the clipboard survives" picture_on_the_clipboard_survives
+scenario "&Thesaurus... pastes the dialog's choice" thesaurus_item_pastes_the_dialogs_choice
+scenario "Unicode, ampersands, a list from 0" texts_of_every_kind
+scenario "E&xit Wordlark in the synonym menu" exit_from_the_synonym_menu
+scenario "Escape, Tab+Enter, Alt+X end the program" exit_by_keys
+scenario "E&xit Wordlark in the tray menu" exit_from_the_tray_menu
+scenario "end task (a bare WM_CLOSE)" end_task
+scenario "hook library missing" hook_library_missing
+scenario "the server's failure description" server_failure_is_reported
+scenario "word processor missing" word_processor_missing
+scenario "session end" session_end
+
+if grep -qi -e 'unhandled' -e 'backtrace' "$work/wordlark.out"; then
+  fail "the program crashed: $(grep -i -m 3 -e unhandled -e backtrace "$work/wordlark.out")"
+fi
+log "Times:"
+printf '%s\n' "${timings[@]}"
+log "$(printf '%4ds  %s' "$prefix_seconds" "fresh Wine prefix")"
+log "$(printf '%4ds  %s' $((SECONDS - run_started)) "whole run")"
+log "PASS: every Wine scenario"
