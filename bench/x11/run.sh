@@ -68,3 +68,34 @@ copy=$(median_of "editor's own copy (Ctrl+C -> owner change)" <"$WORK/copy.txt")
 echo "== ratios"
 awk -v o="$ours" -v f="$floor" 'BEGIN{if (f > 0) printf "menu mapped, median: %.2f x the floor\n", o / f}'
 awk -v c="$capture" -v e="$copy" 'BEGIN{printf "capture - editor'"'"'s copy, median: %+.1f ms\n", c - e}'
+
+# The peer, when it is installed (apt-get install artha; not among the project's packages): an
+# offline thesaurus whose hotkey (Ctrl+Alt+W) looks up the selection in its own window. It
+# needs a session bus; its first start asks a question, answered here once.
+if command -v artha >/dev/null && command -v dbus-daemon >/dev/null; then
+  echo "== peer: artha"
+  dbus-daemon --session --nofork --print-address 3 3>"$WORK/bus" 2>/dev/null &
+  OWN_PIDS+=($!)
+  wait_until 5 test -s "$WORK/bus"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$WORK/bus")
+  artha >/dev/null 2>&1 &
+  ARTHA_PID=$!
+  OWN_PIDS+=("$ARTHA_PID")
+  if wait_until 10 xdotool search --onlyvisible --name '^Artha$'; then
+    for w in $(xdotool search --onlyvisible --name '^Artha$'); do
+      xdotool windowfocus --sync "$w" key Return || true
+    done
+  fi
+  sleep 1
+  kill "$ARTHA_PID"
+  wait "$ARTHA_PID" || true
+  # Its window, not a desktop notification, shows the lookup.
+  sed -i 's/^Notifications=true/Notifications=false/' "$HOME/.config/artha.conf" 2>/dev/null || true
+  "$XBENCH" dock artha artha >"$WORK/artha.txt"
+  ARTHA_PID=$(sed -n 's/^pid //p' "$WORK/artha.txt")
+  OWN_PIDS+=("$ARTHA_PID")
+  grep -v '^pid ' "$WORK/artha.txt"
+  sleep 1
+  echo "resident memory, idle: $(rss_mb "$ARTHA_PID")"
+  "$XBENCH" hotkey 5 "$MOUSEPAD_WINDOW"
+fi

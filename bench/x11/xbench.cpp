@@ -4,6 +4,8 @@
 //                               back to the capturing program), release -> menu mapped; Escape
 //                               closes each menu
 //   xbench startup PROGRAM      start -> startup dialog mapped; its close -> tray icon docked
+//   xbench dock NAME PROGRAM... start -> a tray icon of that program (its class name) docked
+//   xbench hotkey N EDITOR      Ctrl+Alt+W -> a top-level window mapped; Escape hides it
 // Times are milliseconds on this process's monotonic clock.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -19,6 +21,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -164,17 +168,90 @@ int Gestures(int count, bool captureToo) {
   return 0;
 }
 
-int Startup(char** program) {
-  const auto start = Clock::now();
+bool OfClass(Window window, const char* name) {
+  XClassHint hint{};
+  bool match = false;
+  if (XGetClassHint(display, window, &hint)) {
+    match = hint.res_name && std::strcmp(hint.res_name, name) == 0;
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+  }
+  return match;
+}
+
+bool Docked(XEvent& e, const char* name) {
+  return e.type == ReparentNotify && e.xreparent.parent != DefaultRootWindow(display) &&
+         OfClass(e.xreparent.window, name);
+}
+
+pid_t Launch(char** program) {
   const pid_t pid = fork();
   if (pid == 0) {
     // The program's output must not hold the pipe of whoever reads ours.
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
     dup2(null, 2);
-    execv(program[0], program);
+    execvp(program[0], program);
     _exit(127);
   }
+  return pid;
+}
+
+int Dock(const char* name, char** program) {
+  const auto start = Clock::now();
+  const pid_t pid = Launch(program);
+  Clock::time_point docked;
+  if (!WaitFor([name](XEvent& e) { return Docked(e, name); }, 10.0, docked)) {
+    std::puts("dock: the tray icon never docked");
+    return 1;
+  }
+  std::printf("cold start -> tray icon docked: %.1f ms\npid %d\n", Ms(start, docked), pid);
+  return 0;
+}
+
+void Chord(std::initializer_list<KeySym> keys) {
+  for (KeySym k : keys) Key(k, true);
+  for (auto k = std::rbegin(keys); k != std::rend(keys); ++k) Key(*k, false);
+}
+
+// A peer's hotkey looks up the selection in a window of its own. Before each one the editor
+// selects its second word again (the peer's window takes the primary selection, and the
+// editor drops its own); after it, Escape hides the peer's window.
+int Hotkey(int count, Window editor) {
+  Figures shown;
+  for (int i = 0; i < count; ++i) {
+    XSetInputFocus(display, editor, RevertToParent, CurrentTime);
+    Chord({XK_Control_L, XK_Home});
+    Chord({XK_Control_L, XK_Right});
+    Chord({XK_Control_L, XK_Right});
+    Chord({XK_Control_L, XK_Shift_L, XK_Left});
+    usleep(100000);
+    Drain();
+    const auto start = Clock::now();
+    Chord({XK_Control_L, XK_Alt_L, XK_w});
+    Clock::time_point at;
+    Window shownWindow = 0;
+    if (WaitFor(
+            [&](XEvent& e) {
+              if (e.type != MapNotify || e.xmap.override_redirect) return false;
+              shownWindow = e.xmap.window;
+              return true;
+            },
+            2.0, at)) {
+      shown.Add(Ms(start, at));
+      XSetInputFocus(display, shownWindow, RevertToParent, CurrentTime);
+      Chord({XK_Escape});
+      if (!WaitFor(PopupUnmapped, 1.0, at)) std::puts("hotkey: Escape did not hide the window");
+    }
+    usleep(300000);
+  }
+  shown.Print("hotkey -> window mapped");
+  return 0;
+}
+
+int Startup(char** program) {
+  const auto start = Clock::now();
+  const pid_t pid = Launch(program);
   Clock::time_point dialog, docked;
   Window dialogWindow = 0;
   if (!WaitFor(
@@ -191,21 +268,7 @@ int Startup(char** program) {
   const auto closed = Clock::now();
   Key(XK_Escape, true);
   Key(XK_Escape, false);
-  if (!WaitFor(
-          [](XEvent& e) {
-            if (e.type != ReparentNotify || e.xreparent.parent == DefaultRootWindow(display)) {
-              return false;
-            }
-            XClassHint hint{};
-            bool ours = false;
-            if (XGetClassHint(display, e.xreparent.window, &hint)) {
-              ours = hint.res_name && std::strcmp(hint.res_name, "wordlark") == 0;
-              XFree(hint.res_name);
-              XFree(hint.res_class);
-            }
-            return ours;
-          },
-          10.0, docked)) {
+  if (!WaitFor([](XEvent& e) { return Docked(e, "wordlark"); }, 10.0, docked)) {
     std::puts("startup: the tray icon never docked");
     return 1;
   }
@@ -237,5 +300,9 @@ int main(int argc, char** argv) {
   if (mode == "copy") return Copy(std::atoi(argv[2]));
   if (mode == "gestures") return Gestures(std::atoi(argv[2]), argc < 4);
   if (mode == "startup") return Startup(argv + 2);
+  if (mode == "dock" && argc >= 4) return Dock(argv[2], argv + 3);
+  if (mode == "hotkey" && argc == 4) {
+    return Hotkey(std::atoi(argv[2]), static_cast<Window>(std::strtoul(argv[3], nullptr, 0)));
+  }
   return 2;
 }
