@@ -9,6 +9,8 @@
 
 #include "platform/qt/backend.h"
 #include "platform/qt/x11_keyboard.h"
+#include "platform/qt/x11_selection.h"
+#include "platform/text.h"
 
 namespace wl::qt {
 namespace {
@@ -25,6 +27,8 @@ bool IsTransferTarget(const QString& name) {
                                      u"application/x-qt-image"_qs};
   return skip.contains(name);
 }
+
+constexpr double kReadTimeout = 1.0;
 
 struct Counter {
   uint64_t value = 1;
@@ -62,8 +66,14 @@ void CountOurWrite() {
 
 namespace wl::clipboard {
 
+// While another program owns the clipboard its text is asked for straight away; our own text,
+// and text that the owner gives only in older forms, come through Qt.
 std::u16string GetText() {
-  return qt::FromQString(qt::Clipboard()->text(QClipboard::Clipboard));
+  QClipboard* clipboard = qt::Clipboard();
+  if (!clipboard->ownsClipboard()) {
+    if (auto utf8 = qt::x11::ClipboardUtf8(qt::kReadTimeout)) return Utf16(*utf8);
+  }
+  return qt::FromQString(clipboard->text(QClipboard::Clipboard));
 }
 
 void SetText(const std::u16string& text) {

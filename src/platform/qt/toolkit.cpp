@@ -110,6 +110,9 @@ using qt::Form;
 using qt::State;
 
 int Run(const FormLayout& layout, FormEvents& events) {
+  // An X11 client, also in a Wayland session (on XWayland): the keys, the key state and the
+  // hook library all speak X11.
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
   // Qt iterates glib's main context on the UI thread; the hook library's notifications
   // arrive through it, also inside menus and message boxes.
   unsetenv("QT_NO_GLIB");

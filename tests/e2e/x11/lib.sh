@@ -62,7 +62,8 @@ start_tray() {
 make_thesaurus() {
   local dir="$WORK/thesaurus" data="" index="" entry word offset
   mkdir -p "$dir"
-  local entries=("fast|1
+  local entries=("café|1
+(noun)|cafétéria|brasserie" "fast|1
 (adj)|quick|rapid|speedy" "quick|1
 (adj)|fast|rapid|swift")
   data="UTF-8"$'\n'

@@ -221,6 +221,21 @@ scenario_gesture_replaces_word() {
   saved_file_is "$WORK/doc.txt" "The fast brown fox"
 }
 
+scenario_gesture_replaces_accented_word() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  printf 'Un café noir\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  select_second_word
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key Down Down Return
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_is "$WORK/doc.txt" "Un cafétéria noir"
+}
+
 scenario_thesaurus_item_replaces_word() {
   start_x
   start_tray
