@@ -56,8 +56,9 @@ QClipboard* Clipboard() {
   return clipboard;
 }
 
+// After a write of ours the owner is our selection window (Qt keeps one for the program).
 void CountOurWrite() {
-  if (Clipboard()->ownsClipboard()) Sequence().ourOwner = x11::ClipboardOwner();
+  if (const unsigned long owner = x11::ClipboardOwner()) Sequence().ourOwner = owner;
   ++Sequence().value;
 }
 
