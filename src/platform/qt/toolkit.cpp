@@ -8,12 +8,14 @@
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
 #include "platform/qt/backend.h"
 #include "platform/qt/help_form.h"
 #include "platform/qt/termination.h"
+#include "platform/qt/x11_focus.h"
 
 namespace wl::qt {
 
@@ -113,6 +115,10 @@ int Run(const FormLayout& layout, FormEvents& events) {
   // An X11 client, also in a Wayland session (on XWayland): the keys, the key state and the
   // hook library all speak X11.
   setenv("QT_QPA_PLATFORM", "xcb", 1);
+  if (!qt::x11::DisplayAvailable()) {
+    std::fputs("wordlark: no X display to run on (DISPLAY is unset or cannot be opened)\n", stderr);
+    return 1;
+  }
   // Qt iterates glib's main context on the UI thread; the hook library's notifications
   // arrive through it, also inside menus and message boxes.
   unsetenv("QT_NO_GLIB");

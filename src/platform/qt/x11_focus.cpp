@@ -11,6 +11,13 @@ int IgnoreError(Display*, XErrorEvent*) {
 
 }  // namespace
 
+bool DisplayAvailable() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  XCloseDisplay(display);
+  return true;
+}
+
 unsigned long FocusedWindow(void* display) {
   if (!display) return 0;
   Window focus = 0;

@@ -122,6 +122,14 @@ scenario_tray_menu_help_and_exit() {
   no_tray_icon || fail "the tray icon stayed after Exit"
 }
 
+scenario_no_display_says_so() {
+  start_x
+  local status=0
+  env -u DISPLAY "$WORDLARK" >"$WORK/out.txt" 2>&1 || status=$?
+  [ "$status" -eq 1 ] || fail "ended with status $status without a display"
+  grep -q "no X display" "$WORK/out.txt" || fail "said: $(cat "$WORK/out.txt")"
+}
+
 scenario_sigterm_ends() {
   start_x
   start_tray
