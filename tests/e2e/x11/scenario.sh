@@ -6,7 +6,7 @@
 #   TOOLS_DIR  the folder of e2e_xtool and e2e_screenshot
 #   SCREENSHOT_DIR (environment, optional): where the screenshots go
 set -euo pipefail
-WORDLARK=$(realpath "$1")
+WORDLARK=$(realpath -s "$1")
 TOOLS=$(realpath "$2")
 NAME=$3
 HERE=$(dirname "$(realpath "$0")")
