@@ -2,20 +2,20 @@
 //
 // Seeing: XInput2 raw button events on the root window report every button of every program
 // without taking anything away from them.
-// Taking: a passive grab of Alt with the right button (with every CapsLock/NumLock
-// combination) on the root window makes the server hand that press, and its release, to us
-// instead of to the program under the pointer; plain right-clicks are never grabbed. A window
-// manager that already owns Alt with the right button refuses the grab (BadAccess); the
-// library then only observes and says so once.
+//
+// Taking: a passive grab of Alt with the right button, with every combination of the other
+// modifiers (CapsLock and NumLock among them), on the root window makes the server hand that
+// press, and its release, to us instead of to the program under the pointer; plain
+// right-clicks are never grabbed. A window manager that already owns Alt with the right button
+// refuses the grab (BadAccess); the library then only observes and says so once.
+//
 // Delivering: the notifications are dispatched from a source attached to the glib main context
 // of the thread that installs the hook (the global default one on the main thread). Qt's and
 // GTK's event loops iterate it on that thread, in the main loop and in every nested pump
 // (menus, message boxes, explicit pumps), so the routine always runs on the program's UI
 // thread, from its event processing, and may itself pump and be called again, nested.
-#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
-#include <X11/keysym.h>
 #include <glib.h>
 
 #include <array>
@@ -69,33 +69,27 @@ int NoteRefusal(Display*, XErrorEvent* error) {
   return 0;
 }
 
-unsigned NumLockMask(Display* display) {
-  unsigned mask = 0;
-  const KeyCode numLock = XKeysymToKeycode(display, XK_Num_Lock);
-  XModifierKeymap* map = XGetModifierMapping(display);
-  for (int m = 0; m < 8 && numLock; ++m) {
-    for (int k = 0; k < map->max_keypermod; ++k) {
-      if (map->modifiermap[m * map->max_keypermod + k] == numLock) mask = 1u << m;
-    }
-  }
-  XFreeModifiermap(map);
-  return mask;
-}
-
+// Alt with any other modifiers: Shift, Control, Super, CapsLock, NumLock and the rest do not
+// change that it is the gesture.
 template <class Fn>
-void ForEachLockCombination(Display* display, Fn&& fn) {
-  const unsigned numLock = NumLockMask(display);
-  for (unsigned locks : {0u, unsigned(LockMask), numLock, LockMask | numLock}) {
-    fn(kGestureModifier | locks);
+void ForEachStateWithAlt(Fn&& fn) {
+  constexpr unsigned kOthers[] = {ShiftMask, LockMask, ControlMask, Mod2Mask,
+                                  Mod3Mask,  Mod4Mask, Mod5Mask};
+  constexpr unsigned kCount = sizeof kOthers / sizeof kOthers[0];
+  for (unsigned combination = 0; combination < (1u << kCount); ++combination) {
+    unsigned mods = kGestureModifier;
+    for (unsigned bit = 0; bit < kCount; ++bit) {
+      if (combination & (1u << bit)) mods |= kOthers[bit];
+    }
+    fn(mods);
   }
 }
 
 void Ungrab() {
   if (!hook.grabbed) return;
   Window root = DefaultRootWindow(hook.display);
-  ForEachLockCombination(hook.display, [&](unsigned mods) {
-    XUngrabButton(hook.display, kGestureButton, mods, root);
-  });
+  ForEachStateWithAlt(
+      [&](unsigned mods) { XUngrabButton(hook.display, kGestureButton, mods, root); });
   hook.grabbed = false;
 }
 
@@ -105,7 +99,7 @@ void Grab() {
   grabRefused = false;
   XSync(display, False);
   auto previous = XSetErrorHandler(NoteRefusal);
-  ForEachLockCombination(display, [&](unsigned mods) {
+  ForEachStateWithAlt([&](unsigned mods) {
     XGrabButton(display, kGestureButton, mods, root, False, ButtonPressMask | ButtonReleaseMask,
                 GrabModeAsync, GrabModeAsync, None, None);
   });

@@ -229,6 +229,24 @@ scenario_gesture_replaces_word() {
   saved_file_is "$WORK/doc.txt" "The fast brown fox"
 }
 
+scenario_gesture_with_caps_lock_and_num_lock() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  select_second_word
+  xdotool key Caps_Lock Num_Lock
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu with CapsLock and NumLock on"
+  xdotool keyup alt
+  mousepad_menu_open && fail "mousepad's own menu opened too"
+  xdotool key Down Down Return
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  xdotool key Caps_Lock Num_Lock
+  saved_file_is "$WORK/doc.txt" "The fast brown fox"
+}
+
 scenario_gesture_replaces_accented_word() {
   start_x
   start_tray
