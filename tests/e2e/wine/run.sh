@@ -236,6 +236,14 @@ expect_notepad_text() {
     fail "notepad shows '$(notepad_text)', expected '$expected'"
 }
 
+# The paste gives the clipboard back after its pause: poll, since the text on the screen may
+# already read as expected before the paste has finished (a word replaced by itself).
+expect_clipboard() {  # expect_clipboard WHAT EXPECTED
+  local expected=$2
+  wait_until 5 bash -c '[ "$(wine "$0" clip-text)" == "$1" ]' "$work/fixtures/wltest.exe" "$expected" ||
+    fail "$1: got '$(wl clip-text)', expected '$expected'"
+}
+
 expect_no_key_down() { expect "keys held down" "$(wl keys-down)" ""; }
 
 # --- Scenarios --------------------------------------------------------------------------
@@ -293,7 +301,7 @@ tray_menu_items() {
   keys_to "Stand-in Thesaurus" Escape
   wl wait-gone "Stand-in Thesaurus" 5000 || fail "the thesaurus dialog did not close"
   expect "Range.Text writes after Thesaurus" "$(grep -c '^Range.Text=BSTR:""$' "$work/standin.log")" 2
-  expect "the clipboard after Thesaurus" "$(wl clip-text)" "kept"
+  expect_clipboard "the clipboard after Thesaurus" "kept"
   tray_menu 1  # Help restores the window
   help_shown
   keys_to "Wordlark 1.0" Return
@@ -306,7 +314,7 @@ gesture_replaces_a_word() {
   gesture
   choose "$(synonym_menu 3)" 2  # the first synonym
   expect_notepad_text "The fast brown fox"
-  expect "the clipboard after the paste" "$(wl clip-text)" "copied earlier"
+  expect_clipboard "the clipboard after the paste" "copied earlier"
   grep -qxF 'Application.SynonymInfo(BSTR:"quick",missing)' "$work/standin.log" ||
     fail "the lookup did not get the selection"
   grep -qxF 'SynonymInfo.SynonymList(I2:1)' "$work/standin.log" ||
@@ -329,7 +337,7 @@ cancelled_menu_changes_nothing() {
   choose "$(synonym_menu 3)" 7  # &Cancel
   sleep 0.3  # nothing is to happen: give it the time to happen wrongly
   expect "notepad's text" "$(notepad_text)" "The quick brown fox"
-  expect "the clipboard" "$(wl clip-text)" "copied earlier"
+  expect_clipboard "the clipboard" "copied earlier"
   expect_no_key_down
 }
 
@@ -360,7 +368,7 @@ thesaurus_item_pastes_the_dialogs_choice() {
   wl wait-window "Stand-in Thesaurus" 5000 || fail "&Thesaurus... did not open the dialog"
   keys_to "Stand-in Thesaurus" Escape  # closed without a choice: the selection goes back
   expect_notepad_text "The quick brown fox"
-  expect "the clipboard" "$(wl clip-text)" "copied earlier"
+  expect_clipboard "the clipboard" "copied earlier"
   expect_no_key_down
 }
 
