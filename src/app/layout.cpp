@@ -5,9 +5,9 @@
 namespace wl {
 namespace {
 
-const FontSpec kBody{.face = u"MS Sans Serif", .points = 9.75f};
-const FontSpec kLink{.face = u"MS Sans Serif", .points = 9.75f, .underline = true};
-const FontSpec kTitle{.face = u"Arial", .points = 24.0f};
+const FontDef kBody{.face = u"MS Sans Serif", .points = 9.75f};
+const FontDef kLink{.face = u"MS Sans Serif", .points = 9.75f, .underline = true};
+const FontDef kTitle{.face = u"Arial", .points = 24.0f};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr char kIcon[] = "wordlark";
 
@@ -22,7 +22,7 @@ constexpr char16_t kQuestions[] =
     u"If you have any questions or comments about the program, don't hesitate to ";
 
 // A label that wraps its text at its width.
-ControlSpec Paragraph(int16_t index, TwipsRect rect, std::u16string text, int16_t tabIndex) {
+ControlDef Paragraph(int16_t index, TwipsRect rect, std::u16string text, int16_t tabIndex) {
   return {.kind = ControlKind::Label,
           .name = "lblInfo",
           .index = index,
@@ -104,13 +104,13 @@ const FormLayout& HelpWindowLayout() {
   return layout;
 }
 
-std::vector<const ControlSpec*> FocusOrder(const FormLayout& layout) {
-  std::vector<const ControlSpec*> order;
+std::vector<const ControlDef*> FocusOrder(const FormLayout& layout) {
+  std::vector<const ControlDef*> order;
   for (const auto& c : layout.controls) {
     if (c.kind == ControlKind::Button) order.push_back(&c);
   }
   std::sort(order.begin(), order.end(),
-            [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+            [](const ControlDef* a, const ControlDef* b) { return a->tabIndex < b->tabIndex; });
   return order;
 }
 

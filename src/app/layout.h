@@ -20,7 +20,7 @@ struct TwipsRect {
 // Sizes are typographic points (1/72 inch, 20 twips). A machine may lack the face: the
 // backend then takes the nearest face of the same kind at the same size, and the text must
 // still fit its control.
-struct FontSpec {
+struct FontDef {
   std::u16string face{};
   float points = 0;
   int16_t weight = 400;
@@ -42,13 +42,13 @@ struct ControlRef {
   bool operator==(const ControlRef&) const = default;
 };
 
-struct ControlSpec {
+struct ControlDef {
   ControlKind kind{};
   std::string name{};
   int16_t index = -1;  // element of a control array, or -1
   TwipsRect rect{};
   std::u16string caption{};        // labels and buttons; "&" marks an access key
-  std::optional<FontSpec> font{};  // none: the window's default font
+  std::optional<FontDef> font{};   // none: the window's default font
   std::optional<Rgb> foreColor{};  // none: the toolkit's default colour
   Alignment alignment = Alignment::Left;
   bool opaque = true;      // the label paints its background (the toolkit's default colour)
@@ -78,13 +78,13 @@ struct FormLayout {
   int32_t left, top;                  // the client area's top-left corner on the screen, twips
   // In drawing order: a later control is drawn above an earlier one. The form has no menu
   // bar: its menus are only ever popups.
-  std::vector<ControlSpec> controls;
+  std::vector<ControlDef> controls;
 };
 
 const FormLayout& HelpWindowLayout();
 
 // Controls that take the focus, in tab order (the focus starts on the first).
-std::vector<const ControlSpec*> FocusOrder(const FormLayout& layout);
+std::vector<const ControlDef*> FocusOrder(const FormLayout& layout);
 
 // The letter that a caption marks with "&" (lower case), or 0; "&&" is a literal "&".
 char16_t AccessKey(std::u16string_view caption);

@@ -12,11 +12,10 @@ using fake::Toolkit;
 
 class HelpWindowTest : public DesktopTest {
  protected:
-  static const ControlSpec& Control(const std::string& name, int16_t index = -1) {
+  static const ControlDef& Control(const std::string& name, int16_t index = -1) {
     const auto& controls = HelpWindowLayout().controls;
-    auto it = std::find_if(controls.begin(), controls.end(), [&](const ControlSpec& c) {
-      return c.name == name && c.index == index;
-    });
+    auto it = std::find_if(controls.begin(), controls.end(),
+                           [&](const ControlDef& c) { return c.name == name && c.index == index; });
     if (it == controls.end()) throw std::runtime_error("no control " + name);
     return *it;
   }
@@ -143,7 +142,7 @@ TEST_F(HelpWindowTest, EveryControlHasItsPlaceTextAndFont) {
   ASSERT_EQ(HelpWindowLayout().controls.size(), rows.size());
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.name << "(" << row.index << ")");
-    const ControlSpec& c = Control(row.name, row.index);
+    const ControlDef& c = Control(row.name, row.index);
     EXPECT_EQ(c.kind, row.kind);
     EXPECT_EQ(std::vector<int32_t>({c.rect.left, c.rect.top, c.rect.width, c.rect.height}),
               std::vector<int32_t>({row.left, row.top, row.width, row.height}));
@@ -173,8 +172,8 @@ TEST_F(HelpWindowTest, TheIconIsStretchedAndTheContactLinkEndsTheSentenceAboveIt
   EXPECT_EQ(Control("imgIcon").picture, "wordlark");
   EXPECT_TRUE(Control("imgIcon").stretch);
 
-  const ControlSpec& info = Control("lblInfo", 1);
-  const ControlSpec& contact = Control("lblContact");
+  const ControlDef& info = Control("lblInfo", 1);
+  const ControlDef& contact = Control("lblContact");
   EXPECT_GT(DrawingPosition("lblContact"), DrawingPosition("lblInfo", 1)) << "drawn above it";
   EXPECT_EQ(contact.continues, (ControlRef{"lblInfo", 1}));
   EXPECT_EQ(contact.rect.top, info.rect.top + 240) << "one text line below its top";
@@ -188,7 +187,7 @@ TEST_F(HelpWindowTest, OnlyTheButtonsTakeTheFocusAndOnlyExitHasAnAccessKey) {
   ASSERT_EQ(order.size(), 2u);
   EXPECT_EQ(order[0]->name, "cmdOK");
   EXPECT_EQ(order[1]->name, "cmdExit");
-  for (const ControlSpec& c : HelpWindowLayout().controls) {
+  for (const ControlDef& c : HelpWindowLayout().controls) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.isDefault, c.name == "cmdOK");
     EXPECT_EQ(c.isCancel, c.name == "cmdExit");

@@ -20,12 +20,12 @@ bool Choosable(const Menu& menu, const MenuItemId& id) {
   return item.visible && item.enabled && !item.IsSeparator();
 }
 
-const ControlSpec* FocusedControl() {
+const ControlDef* FocusedControl() {
   const auto order = FocusOrder(*Toolkit().layout);
   return order.empty() ? nullptr : order[Toolkit().focus % order.size()];
 }
 
-const ControlSpec* Find(bool ControlSpec::*flag) {
+const ControlDef* Find(bool ControlDef::*flag) {
   for (const auto& c : Toolkit().layout->controls) {
     if (c.*flag) return &c;
   }
@@ -33,14 +33,14 @@ const ControlSpec* Find(bool ControlSpec::*flag) {
 }
 
 // The control whose caption marks `letter` (lower case) as its access key.
-const ControlSpec* AccessKey(char16_t letter) {
+const ControlDef* AccessKey(char16_t letter) {
   for (const auto& c : Toolkit().layout->controls) {
     if (wl::AccessKey(c.caption) == letter) return &c;
   }
   return nullptr;
 }
 
-void Click(const ControlSpec* control) {
+void Click(const ControlDef* control) {
   if (control && Toolkit().loaded && Toolkit().visible) {
     Events().Click({control->name, control->index});
   }
@@ -65,11 +65,10 @@ void EndTask() {
 
 void PressKey(const std::string& key) {
   if (key == "Enter") {
-    const ControlSpec* focused = FocusedControl();
-    Click(focused && focused->kind == ControlKind::Button ? focused
-                                                          : Find(&ControlSpec::isDefault));
+    const ControlDef* focused = FocusedControl();
+    Click(focused && focused->kind == ControlKind::Button ? focused : Find(&ControlDef::isDefault));
   } else if (key == "Escape") {
-    Click(Find(&ControlSpec::isCancel));
+    Click(Find(&ControlDef::isCancel));
   } else if (key == "Tab") {
     ++Toolkit().focus;
   } else if (key == "Alt+X") {

@@ -31,14 +31,14 @@ void MapOldFaces() {
   (void)mapped;
 }
 
-QFont ToQFont(const FontSpec& spec) {
-  QFont font(ToQString(spec.face));
-  font.setStyleHint(spec.sansSerif ? QFont::SansSerif : QFont::Serif);
-  font.setPointSizeF(spec.points);
-  font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(spec.weight, 100, 900)));
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
-  font.setStrikeOut(spec.strikeout);
+QFont ToQFont(const FontDef& def) {
+  QFont font(ToQString(def.face));
+  font.setStyleHint(def.sansSerif ? QFont::SansSerif : QFont::Serif);
+  font.setPointSizeF(def.points);
+  font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(def.weight, 100, 900)));
+  font.setItalic(def.italic);
+  font.setUnderline(def.underline);
+  font.setStrikeOut(def.strikeout);
   return font;
 }
 
@@ -111,24 +111,24 @@ HelpForm::HelpForm(const FormLayout& layout, FormEvents& events)
   setMouseTracking(true);
   installEventFilter(this);
 
-  for (const auto& spec : layout.controls) controls_.push_back({&spec, Render(spec)});
+  for (const auto& def : layout.controls) controls_.push_back({&def, Render(def)});
 
   for (const auto& c : controls_) {
-    if (c.spec->continues) FollowTextOf(*c.spec->continues, c.widget);
+    if (c.def->continues) FollowTextOf(*c.def->continues, c.widget);
   }
 
   // Tab moves between the controls that take the focus, in their tab order.
   QWidget* previous = nullptr;
-  for (const ControlSpec* spec : FocusOrder(layout)) {
+  for (const ControlDef* def : FocusOrder(layout)) {
     for (const auto& c : controls_) {
-      if (c.spec != spec) continue;
+      if (c.def != def) continue;
       if (previous) setTabOrder(previous, c.widget);
       previous = c.widget;
     }
   }
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, [this] { ClickButton(&ControlSpec::isCancel); });
+  connect(escape, &QShortcut::activated, this, [this] { ClickButton(&ControlDef::isCancel); });
 }
 
 float HelpForm::TwipsPerPixelX() const {
@@ -153,64 +153,64 @@ QRect HelpForm::ToPixels(const TwipsRect& r) const {
   return QRect(ToPixelsX(r.left), ToPixelsY(r.top), ToPixelsX(r.width), ToPixelsY(r.height));
 }
 
-QWidget* HelpForm::Render(const ControlSpec& spec) {
+QWidget* HelpForm::Render(const ControlDef& def) {
   QWidget* widget = nullptr;
-  switch (spec.kind) {
+  switch (def.kind) {
     case ControlKind::Label:
-      widget = RenderLabel(spec);
+      widget = RenderLabel(def);
       break;
     case ControlKind::Button:
-      widget = RenderButton(spec);
+      widget = RenderButton(def);
       break;
     case ControlKind::Image:
-      widget = RenderImage(spec);
+      widget = RenderImage(def);
       break;
   }
-  widget->setObjectName(QString::fromStdString(spec.name) +
-                        (spec.index >= 0 ? u"(%1)"_qs.arg(spec.index) : QString()));
+  widget->setObjectName(QString::fromStdString(def.name) +
+                        (def.index >= 0 ? u"(%1)"_qs.arg(def.index) : QString()));
   widget->setMouseTracking(true);
   widget->installEventFilter(this);
   widget->raise();  // a later control is drawn above an earlier one
   return widget;
 }
 
-QWidget* HelpForm::RenderLabel(const ControlSpec& spec) {
-  auto* label = new QLabel(ToQString(spec.caption), this);
+QWidget* HelpForm::RenderLabel(const ControlDef& def) {
+  auto* label = new QLabel(ToQString(def.caption), this);
   label->setTextFormat(Qt::PlainText);
-  label->setAlignment(ToQAlignment(spec.alignment) | Qt::AlignTop);
-  label->setAutoFillBackground(spec.opaque);  // drawn over whatever lies beneath
+  label->setAlignment(ToQAlignment(def.alignment) | Qt::AlignTop);
+  label->setAutoFillBackground(def.opaque);  // drawn over whatever lies beneath
   label->setFocusPolicy(Qt::NoFocus);
-  if (spec.font) label->setFont(ToQFont(*spec.font));
-  if (spec.foreColor) {
+  if (def.font) label->setFont(ToQFont(*def.font));
+  if (def.foreColor) {
     QPalette palette = label->palette();
-    const Rgb& c = *spec.foreColor;
+    const Rgb& c = *def.foreColor;
     palette.setColor(QPalette::WindowText, QColor(c.red, c.green, c.blue));
     label->setPalette(palette);
   }
-  label->setWordWrap(spec.wordWrap);
-  label->setGeometry(ToPixels(spec.rect));
-  if (spec.autoSize) label->resize(label->sizeHint());
+  label->setWordWrap(def.wordWrap);
+  label->setGeometry(ToPixels(def.rect));
+  if (def.autoSize) label->resize(label->sizeHint());
   return label;
 }
 
-QWidget* HelpForm::RenderButton(const ControlSpec& spec) {
-  auto* button = new QPushButton(ToQString(spec.caption), this);  // "&x" gives Alt+X
-  button->setGeometry(ToPixels(spec.rect));
+QWidget* HelpForm::RenderButton(const ControlDef& def) {
+  auto* button = new QPushButton(ToQString(def.caption), this);  // "&x" gives Alt+X
+  button->setGeometry(ToPixels(def.rect));
   button->setFocusPolicy(Qt::StrongFocus);
   button->setAutoDefault(true);  // Enter chooses the button that has the focus
-  button->setDefault(spec.isDefault);
-  if (spec.font) button->setFont(ToQFont(*spec.font));
-  const ControlId id{spec.name, spec.index};
+  button->setDefault(def.isDefault);
+  if (def.font) button->setFont(ToQFont(*def.font));
+  const ControlId id{def.name, def.index};
   connect(button, &QPushButton::clicked, this, [this, id] { events_.Click(id); });
   return button;
 }
 
-QWidget* HelpForm::RenderImage(const ControlSpec& spec) {
+QWidget* HelpForm::RenderImage(const ControlDef& def) {
   auto* image = new QLabel(this);
-  const QRect rect = ToPixels(spec.rect);
+  const QRect rect = ToPixels(def.rect);
   image->setGeometry(rect);
-  image->setPixmap(Picture(spec.picture).pixmap(rect.size()));
-  image->setScaledContents(spec.stretch);
+  image->setPixmap(Picture(def.picture).pixmap(rect.size()));
+  image->setScaledContents(def.stretch);
   image->setFocusPolicy(Qt::NoFocus);
   return image;
 }
@@ -219,7 +219,7 @@ QWidget* HelpForm::RenderImage(const ControlSpec& spec) {
 // it, on the next line when it no longer fits beside it.
 void HelpForm::FollowTextOf(const ControlRef& ref, QWidget* follower) {
   for (const auto& c : controls_) {
-    if (c.spec->name != ref.name || c.spec->index != ref.index) continue;
+    if (c.def->name != ref.name || c.def->index != ref.index) continue;
     auto* label = qobject_cast<QLabel*>(c.widget);
     if (!label) return;
     QPoint end = EndOfText(label->text(), label->font(), label->width());
@@ -235,14 +235,14 @@ void HelpForm::FocusFirstControl() {
   const auto order = FocusOrder(layout_);
   if (order.empty()) return;
   for (const auto& c : controls_) {
-    if (c.spec == order.front()) c.widget->setFocus(Qt::OtherFocusReason);
+    if (c.def == order.front()) c.widget->setFocus(Qt::OtherFocusReason);
   }
 }
 
-void HelpForm::ClickButton(bool ControlSpec::*role) {
+void HelpForm::ClickButton(bool ControlDef::*role) {
   for (const auto& c : controls_) {
-    if (c.spec->*role) {
-      events_.Click({c.spec->name, c.spec->index});
+    if (c.def->*role) {
+      events_.Click({c.def->name, c.def->index});
       return;
     }
   }
@@ -274,11 +274,10 @@ bool HelpForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     for (const auto& c : controls_) {
-      if (c.widget != watched || !c.spec->clickable || c.spec->kind == ControlKind::Button)
-        continue;
+      if (c.widget != watched || !c.def->clickable || c.def->kind == ControlKind::Button) continue;
       if (mouse->button() == Qt::LeftButton &&
           c.widget->rect().contains(mouse->position().toPoint())) {
-        events_.Click({c.spec->name, c.spec->index});
+        events_.Click({c.def->name, c.def->index});
       }
     }
   }

@@ -32,18 +32,18 @@ class HelpForm : public QWidget {
   int ToPixelsX(int32_t twips) const;
   int ToPixelsY(int32_t twips) const;
   QRect ToPixels(const TwipsRect& rect) const;
-  QWidget* Render(const ControlSpec& spec);
-  QWidget* RenderLabel(const ControlSpec& spec);
-  QWidget* RenderButton(const ControlSpec& spec);
-  QWidget* RenderImage(const ControlSpec& spec);
-  void ClickButton(bool ControlSpec::*role);
+  QWidget* Render(const ControlDef& def);
+  QWidget* RenderLabel(const ControlDef& def);
+  QWidget* RenderButton(const ControlDef& def);
+  QWidget* RenderImage(const ControlDef& def);
+  void ClickButton(bool ControlDef::*role);
   void FollowTextOf(const ControlRef& ref, QWidget* follower);
   void RaiseMouseMove(QMouseEvent* event);
 
   FormEvents& events_;
   const FormLayout& layout_;
   struct Rendered {
-    const ControlSpec* spec;
+    const ControlDef* def;
     QWidget* widget;
   };
   std::vector<Rendered> controls_;

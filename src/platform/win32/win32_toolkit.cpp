@@ -32,7 +32,7 @@ constexpr int kIconResource = 1;
 constexpr int kMaxMessagesPerPump = 1000;
 
 struct Control {
-  const ControlSpec* spec = nullptr;
+  const ControlDef* def = nullptr;
   HWND hwnd = nullptr;
   int id = 0;
 };
@@ -164,16 +164,16 @@ std::u16string AvailableFace(const std::u16string& face) {
   return DefaultGuiFace();
 }
 
-HFONT MakeFont(const FontSpec& spec) {
+HFONT MakeFont(const FontDef& def) {
   LOGFONTW font{};
-  font.lfHeight = -static_cast<LONG>(std::lround(spec.points * ScreenDpi().y / 72.0f));
-  font.lfWeight = spec.weight;
-  font.lfItalic = spec.italic;
-  font.lfUnderline = spec.underline;
-  font.lfStrikeOut = spec.strikeout;
-  font.lfCharSet = spec.charset;
+  font.lfHeight = -static_cast<LONG>(std::lround(def.points * ScreenDpi().y / 72.0f));
+  font.lfWeight = def.weight;
+  font.lfItalic = def.italic;
+  font.lfUnderline = def.underline;
+  font.lfStrikeOut = def.strikeout;
+  font.lfCharSet = def.charset;
   font.lfQuality = DEFAULT_QUALITY;
-  const std::u16string face = AvailableFace(spec.face);
+  const std::u16string face = AvailableFace(def.face);
   std::copy_n(face.begin(), std::min<size_t>(face.size(), LF_FACESIZE - 1), font.lfFaceName);
   HFONT handle = CreateFontIndirectW(&font);
   form.fonts.push_back(handle);
@@ -182,9 +182,9 @@ HFONT MakeFont(const FontSpec& spec) {
 
 // --- The form's controls --------------------------------------------------------------
 
-std::u16string Utf16Name(const ControlSpec& spec) {
-  std::string name = spec.name;
-  if (spec.index >= 0) name.append("(").append(std::to_string(spec.index)).append(")");
+std::u16string Utf16Name(const ControlDef& def) {
+  std::string name = def.name;
+  if (def.index >= 0) name.append("(").append(std::to_string(def.index)).append(")");
   return Utf16(name);
 }
 
@@ -202,18 +202,18 @@ Control* ControlByWindow(HWND hwnd) {
   return nullptr;
 }
 
-Control* ControlWith(bool ControlSpec::*flag) {
+Control* ControlWith(bool ControlDef::*flag) {
   for (auto& c : form.controls) {
-    if (c.spec->*flag) return &c;
+    if (c.def->*flag) return &c;
   }
   return nullptr;
 }
 
 std::vector<Control*> FocusableInOrder() {
   std::vector<Control*> order;
-  for (const ControlSpec* spec : FocusOrder(*form.layout)) {
+  for (const ControlDef* def : FocusOrder(*form.layout)) {
     for (auto& c : form.controls) {
-      if (c.spec == spec) order.push_back(&c);
+      if (c.def == def) order.push_back(&c);
     }
   }
   return order;
@@ -221,27 +221,27 @@ std::vector<Control*> FocusableInOrder() {
 
 void RaiseClick(const Control* control) {
   if (!control || !IsWindowEnabled(control->hwnd)) return;
-  const ControlId id{control->spec->name, control->spec->index};
+  const ControlId id{control->def->name, control->def->index};
   Raise([&](FormEvents& events) { events.Click(id); });
 }
 
 // The focused button is the one Enter chooses, and shows it with the default frame.
 void MarkDefault(HWND focused) {
   Control* focusedButton = ControlByWindow(focused);
-  if (focusedButton && focusedButton->spec->kind != ControlKind::Button) focusedButton = nullptr;
+  if (focusedButton && focusedButton->def->kind != ControlKind::Button) focusedButton = nullptr;
   for (auto& c : form.controls) {
-    if (c.spec->kind != ControlKind::Button) continue;
-    const bool isDefault = focusedButton ? &c == focusedButton : c.spec->isDefault;
+    if (c.def->kind != ControlKind::Button) continue;
+    const bool isDefault = focusedButton ? &c == focusedButton : c.def->isDefault;
     SendMessageW(c.hwnd, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
   }
 }
 
 int EnterChoice() {
   HWND focus = GetFocus();
-  if (const Control* c = ControlByWindow(focus); c && c->spec->kind == ControlKind::Button) {
+  if (const Control* c = ControlByWindow(focus); c && c->def->kind == ControlKind::Button) {
     return c->id;
   }
-  const Control* byDefault = ControlWith(&ControlSpec::isDefault);
+  const Control* byDefault = ControlWith(&ControlDef::isDefault);
   return byDefault ? byDefault->id : 0;
 }
 
@@ -270,40 +270,39 @@ SIZE TextSize(HWND hwnd, HFONT font, const std::u16string& text) {
   return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
-DWORD ControlStyle(const ControlSpec& spec) {
+DWORD ControlStyle(const ControlDef& def) {
   DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-  switch (spec.kind) {
+  switch (def.kind) {
     case ControlKind::Button:
-      return style | WS_TABSTOP | BS_NOTIFY | (spec.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+      return style | WS_TABSTOP | BS_NOTIFY | (def.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     case ControlKind::Label:
-      return style | (spec.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP) |
-             (spec.clickable ? SS_NOTIFY : 0);
+      return style | (def.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP) | (def.clickable ? SS_NOTIFY : 0);
     case ControlKind::Image:
-      return style | SS_OWNERDRAW | (spec.clickable ? SS_NOTIFY : 0);
+      return style | SS_OWNERDRAW | (def.clickable ? SS_NOTIFY : 0);
   }
   return style;
 }
 
-void CreateControl(const ControlSpec& spec, int id) {
-  const wchar_t* windowClass = spec.kind == ControlKind::Button ? L"BUTTON" : L"STATIC";
+void CreateControl(const ControlDef& def, int id) {
+  const wchar_t* windowClass = def.kind == ControlKind::Button ? L"BUTTON" : L"STATIC";
   HWND hwnd = CreateWindowExW(
-      0, windowClass, win32::Wide(spec.caption), ControlStyle(spec), PixelsX(spec.rect.left),
-      PixelsY(spec.rect.top), PixelsX(spec.rect.width), PixelsY(spec.rect.height), form.hwnd,
+      0, windowClass, win32::Wide(def.caption), ControlStyle(def), PixelsX(def.rect.left),
+      PixelsY(def.rect.top), PixelsX(def.rect.width), PixelsY(def.rect.height), form.hwnd,
       reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), GetModuleHandleW(nullptr), nullptr);
   if (!hwnd) {
-    throw Failure(u"Can't create the control " + Utf16Name(spec) + u": " +
+    throw Failure(u"Can't create the control " + Utf16Name(def) + u": " +
                   win32::SystemMessage(GetLastError()));
   }
   HFONT font =
-      spec.font ? MakeFont(*spec.font) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+      def.font ? MakeFont(*def.font) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (spec.kind == ControlKind::Label && spec.autoSize) {
-    const SIZE size = TextSize(hwnd, font, spec.caption);
+  if (def.kind == ControlKind::Label && def.autoSize) {
+    const SIZE size = TextSize(hwnd, font, def.caption);
     SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   // A control later in the table is drawn above the ones before it.
   SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  form.controls.push_back({&spec, hwnd, id});
+  form.controls.push_back({&def, hwnd, id});
 }
 
 // --- The form window ------------------------------------------------------------------
@@ -397,26 +396,26 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const int code = HIWORD(wParam);
   if (lParam == 0 || id == IDOK || id == IDCANCEL) {  // from the dialog keys
-    if (id == IDCANCEL) RaiseClick(ControlWith(&ControlSpec::isCancel));
+    if (id == IDCANCEL) RaiseClick(ControlWith(&ControlDef::isCancel));
     if (id == IDOK) RaiseClick(ControlById(EnterChoice()));
     return;
   }
   Control* control = ControlById(id);
   if (!control) return;
-  if (code == BN_SETFOCUS && control->spec->kind == ControlKind::Button) {
+  if (code == BN_SETFOCUS && control->def->kind == ControlKind::Button) {
     form.lastFocus = control->hwnd;
     MarkDefault(control->hwnd);
-  } else if ((code == BN_CLICKED && control->spec->kind == ControlKind::Button) ||
-             (code == STN_CLICKED && control->spec->kind != ControlKind::Button &&
-              control->spec->clickable)) {
+  } else if ((code == BN_CLICKED && control->def->kind == ControlKind::Button) ||
+             (code == STN_CLICKED && control->def->kind != ControlKind::Button &&
+              control->def->clickable)) {
     RaiseClick(control);
   }
 }
 
 LRESULT OnColorStatic(HDC dc, HWND hwnd) {
   const Control* control = ControlByWindow(hwnd);
-  if (control && control->spec->foreColor) {
-    const Rgb& c = *control->spec->foreColor;
+  if (control && control->def->foreColor) {
+    const Rgb& c = *control->def->foreColor;
     SetTextColor(dc, RGB(c.red, c.green, c.blue));
   }
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -425,10 +424,10 @@ LRESULT OnColorStatic(HDC dc, HWND hwnd) {
 
 void OnDrawItem(const DRAWITEMSTRUCT& item) {
   const Control* control = ControlByWindow(item.hwndItem);
-  if (!control || control->spec->kind != ControlKind::Image) return;
+  if (!control || control->def->kind != ControlKind::Image) return;
   const RECT& r = item.rcItem;
   FillRect(item.hDC, &r, GetSysColorBrush(COLOR_BTNFACE));
-  if (control->spec->stretch) {
+  if (control->def->stretch) {
     DrawIconEx(item.hDC, r.left, r.top, form.icon, r.right - r.left, r.bottom - r.top, 0, nullptr,
                DI_NORMAL);
   } else {
