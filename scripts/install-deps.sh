@@ -30,4 +30,6 @@ sudo_() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 sudo_ apt-get -qq -o DPkg::Lock::Timeout=600 update
-sudo_ apt-get -y -qq -o DPkg::Lock::Timeout=600 install --no-install-recommends "${missing[@]}" >/dev/null
+# With their recommended packages, as the tests were proven with: Wine draws with its own
+# fonts (fonts-wine) and X extension libraries, which are recommendations, not dependencies.
+sudo_ apt-get -y -qq -o DPkg::Lock::Timeout=600 install "${missing[@]}" >/dev/null
