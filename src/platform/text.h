@@ -17,4 +17,23 @@ std::pair<char32_t, size_t> DecodeUtf8(std::string_view in, size_t i);
 void AppendUtf8(std::string& out, char32_t codePoint);
 void AppendUtf16(std::u16string& out, char32_t codePoint);
 
+inline bool IsHighSurrogate(char32_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+inline bool IsLowSurrogate(char32_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// Calls visit(codePoint) for each character of UTF-16 text; a lone surrogate passes as itself.
+template <typename Visit>
+void ForEachCodePoint(std::u16string_view text, Visit visit) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t cp = text[i];
+    if (IsHighSurrogate(cp) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
+    }
+    visit(cp);
+  }
+}
+
 }  // namespace wl

@@ -16,13 +16,6 @@ std::string Loose(std::string_view name) {
   return out;
 }
 
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
-
 }  // namespace
 
 std::optional<Encoding> Encoding::Named(std::string_view name) {

@@ -3,6 +3,8 @@
 #include <locale.h>
 #include <cwctype>
 
+#include "platform/text.h"
+
 namespace wl::thesaurus {
 namespace {
 
@@ -17,35 +19,6 @@ char32_t MapCase(char32_t cp, bool upper) {
   const auto c = static_cast<wint_t>(cp);
   if (locale) return static_cast<char32_t>(upper ? towupper_l(c, locale) : towlower_l(c, locale));
   return static_cast<char32_t>(upper ? towupper(c) : towlower(c));
-}
-
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-// Calls `visit(codePoint)` for each character; a lone surrogate passes as itself.
-template <typename Visit>
-void ForEachCodePoint(std::u16string_view text, Visit visit) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t cp = text[i];
-    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    }
-    visit(cp);
-  }
-}
-
-void Append(std::u16string& out, char32_t cp) {
-  if (cp >= 0x10000) {
-    out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-  } else {
-    out.push_back(static_cast<char16_t>(cp));
-  }
 }
 
 char16_t MapAscii(char16_t c, bool upper) {
@@ -67,7 +40,7 @@ std::u16string Mapped(std::u16string_view text, bool upper) {
     if (cp < 0x80) {
       out.push_back(MapAscii(static_cast<char16_t>(cp), upper));
     } else {
-      Append(out, MapCase(cp, upper));
+      AppendUtf16(out, MapCase(cp, upper));
     }
   });
   return out;

@@ -5,25 +5,14 @@
 #include <QChar>
 
 #include "platform/common/cp1252.h"
+#include "platform/text.h"
 
 namespace wl::locale {
 
 std::u16string UpperCase(std::u16string_view text) {
   std::u16string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t cp = text[i];
-    if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1])) {
-      cp = QChar::surrogateToUcs4(static_cast<char16_t>(cp), text[++i]);
-    }
-    const char32_t upper = QChar::toUpper(cp);
-    if (QChar::requiresSurrogates(upper)) {
-      out.push_back(QChar::highSurrogate(upper));
-      out.push_back(QChar::lowSurrogate(upper));
-    } else {
-      out.push_back(static_cast<char16_t>(upper));
-    }
-  }
+  ForEachCodePoint(text, [&](char32_t cp) { AppendUtf16(out, QChar::toUpper(cp)); });
   return out;
 }
 
