@@ -199,6 +199,17 @@ scenario_plain_right_click_reaches_editor() {
   wait_until 5 mousepad_menu_closed || fail "mousepad's menu stayed open"
 }
 
+# The whole desktop with Wordlark ready, and mousepad showing LINE with its second word
+# selected, in $WORK/doc.txt.
+desktop_with_word_selected() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  printf '%s\n' "$1" >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  select_second_word
+}
+
 # Selects the second word of the first line: mousepad's Ctrl+Right goes to a word's end.
 select_second_word() {
   xdotool key ctrl+Home ctrl+Right ctrl+Right ctrl+shift+Left
@@ -213,12 +224,7 @@ alt_right_click_in_editor() {
 }
 
 scenario_gesture_replaces_word() {
-  start_x
-  start_tray
-  start_wordlark_ready
-  printf 'The quick brown fox\n' >"$WORK/doc.txt"
-  start_mousepad "$WORK/doc.txt"
-  select_second_word
+  desktop_with_word_selected 'The quick brown fox'
   alt_right_click_in_editor
   menu_ready || fail "no synonym menu"
   xdotool keyup alt
@@ -230,12 +236,7 @@ scenario_gesture_replaces_word() {
 }
 
 scenario_gesture_with_caps_lock_and_num_lock() {
-  start_x
-  start_tray
-  start_wordlark_ready
-  printf 'The quick brown fox\n' >"$WORK/doc.txt"
-  start_mousepad "$WORK/doc.txt"
-  select_second_word
+  desktop_with_word_selected 'The quick brown fox'
   xdotool key Caps_Lock Num_Lock
   alt_right_click_in_editor
   menu_ready || fail "no synonym menu with CapsLock and NumLock on"
@@ -248,12 +249,7 @@ scenario_gesture_with_caps_lock_and_num_lock() {
 }
 
 scenario_gesture_replaces_accented_word() {
-  start_x
-  start_tray
-  start_wordlark_ready
-  printf 'Un café noir\n' >"$WORK/doc.txt"
-  start_mousepad "$WORK/doc.txt"
-  select_second_word
+  desktop_with_word_selected 'Un café noir'
   alt_right_click_in_editor
   menu_ready || fail "no synonym menu"
   xdotool keyup alt
@@ -263,12 +259,7 @@ scenario_gesture_replaces_accented_word() {
 }
 
 scenario_thesaurus_item_replaces_word() {
-  start_x
-  start_tray
-  start_wordlark_ready
-  printf 'The quick brown fox\n' >"$WORK/doc.txt"
-  start_mousepad "$WORK/doc.txt"
-  select_second_word
+  desktop_with_word_selected 'The quick brown fox'
   alt_right_click_in_editor
   menu_ready || fail "no synonym menu"
   xdotool keyup alt
@@ -320,12 +311,7 @@ scenario_image_on_clipboard_survives_gesture() {
 }
 
 scenario_alt_let_go_first_leaves_right_button_working() {
-  start_x
-  start_tray
-  start_wordlark_ready
-  printf 'The quick brown fox\n' >"$WORK/doc.txt"
-  start_mousepad "$WORK/doc.txt"
-  select_second_word
+  desktop_with_word_selected 'The quick brown fox'
   xdotool mousemove --window "$MOUSEPAD_WINDOW" 200 120
   xdotool keydown alt mousedown 3
   sleep 0.3
