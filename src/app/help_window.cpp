@@ -1,17 +1,27 @@
-// The help window's contact link.
-#include "app/browser.h"
-#include "app/frm_help.h"
-#include "report/report.h"
+#include "app/help_window.h"
 
-namespace wl::frmHelp {
+namespace wl {
 
-// A shell that cannot be reached is reported; the window stays as it was.
-void lblContact_Click() {
-  try {
-    modBrowser::OpenUrl(modBrowser::ContactUrl());
-  } catch (const std::exception& failure) {
-    ReportError(DescriptionOf(failure));
-  }
+HelpWindow::HelpWindow(Window& window, Shell& shell, std::u16string contactUrl)
+    : window_(window), shell_(shell), contactUrl_(std::move(contactUrl)) {}
+
+void HelpWindow::Minimize() {
+  window_.SetState(WindowState::Minimized);
 }
 
-}  // namespace wl::frmHelp
+// The window lives in the tray: minimized, it goes out of sight.
+void HelpWindow::OnStateChanged() {
+  if (window_.State() == WindowState::Minimized) window_.Hide();
+}
+
+// Its state normal first, then shown: a window shown minimized would hide itself again.
+void HelpWindow::Restore() {
+  window_.SetState(WindowState::Normal);
+  window_.Show();
+}
+
+void HelpWindow::OpenContactPage() {
+  shell_.Open(contactUrl_);
+}
+
+}  // namespace wl

@@ -6,27 +6,29 @@
 #include <string>
 #include <vector>
 
-namespace wl::clipboard {
+namespace wl {
 
 // Every format the clipboard held, copied out, so that it can be put back byte for byte.
-struct Snapshot {
+struct ClipboardSnapshot {
   struct Format {
     std::string name;  // the platform's name or number of the format
     std::vector<uint8_t> data;
     bool operator==(const Format&) const = default;
   };
   std::vector<Format> formats;
-  bool operator==(const Snapshot&) const = default;
+  bool operator==(const ClipboardSnapshot&) const = default;
 };
 
-std::u16string GetText();  // empty when the clipboard holds no text
-void SetText(const std::u16string& text);
-void Clear();
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual std::u16string Text() = 0;  // empty when the clipboard holds no text
+  virtual void SetText(const std::u16string& text) = 0;
+  virtual ClipboardSnapshot Save() = 0;
+  // An empty snapshot leaves the clipboard empty.
+  virtual void Restore(const ClipboardSnapshot& snapshot) = 0;
+  // Changes whenever anyone, this program included, writes the clipboard.
+  virtual uint64_t ChangeCount() = 0;
+};
 
-Snapshot Save();
-void Restore(const Snapshot& snapshot);  // an empty snapshot leaves the clipboard empty
-
-// Changes whenever anyone, this program included, writes the clipboard.
-uint64_t SequenceNumber();
-
-}  // namespace wl::clipboard
+}  // namespace wl

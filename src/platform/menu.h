@@ -1,58 +1,40 @@
-// Popup menus as data. The form's menus are tables of items; a menu item array (such as the
-// synonym items) has a template element 0 and elements created and destroyed at run time.
-// Every backend renders a Menu as it stands at the moment it pops up.
+// Popup menus as data, and showing them. The program builds a Menu each time it pops one up;
+// the backend renders it at the pointer and returns the item the user chose.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/command.h"
 
 namespace wl {
 
-inline constexpr int16_t kNotAnArray = -1;
-
-struct MenuItemId {
-  std::string name;             // "mnuTrayHelp", "mnuSyn"
-  int16_t index = kNotAnArray;  // element index within a menu item array
-  bool operator==(const MenuItemId&) const = default;
-};
-
 struct MenuItem {
-  MenuItemId id;
-  std::u16string caption;  // "&" marks the access key, "&&" is a literal "&", "-" a separator
-  bool visible = true;
+  std::u16string caption{};  // "&" marks the access key, "&&" is a literal "&"
+  Command command = Command::None;
+  int index = 0;  // which one, for commands that stand for one of several (PasteSynonym)
   bool enabled = true;
+  bool separator = false;
 
-  bool IsSeparator() const { return caption == u"-"; }
+  static MenuItem Separator() { return {.separator = true}; }
 };
 
-class Menu {
+using Menu = std::vector<MenuItem>;
+
+struct MenuChoice {
+  Command command = Command::None;
+  int index = 0;
+  bool operator==(const MenuChoice&) const = default;
+};
+
+class PopupMenus {
  public:
-  Menu(std::string name, std::u16string caption, std::vector<MenuItem> items);
-
-  const std::string& Name() const { return name_; }
-  const std::u16string& Caption() const { return caption_; }
-  const std::vector<MenuItem>& Items() const { return items_; }
-
-  // Throws wl::Failure when the item does not exist.
-  MenuItem& Item(const MenuItemId& id);
-  const MenuItem& Item(const MenuItemId& id) const;
-  bool Has(const MenuItemId& id) const;
-
-  // Menu item arrays. Load creates element `index` right after the element before it, hidden
-  // and with the template's caption; Unload destroys it (element 0 cannot be destroyed).
-  int16_t UpperBound(const std::string& array) const;
-  MenuItem& LoadElement(const std::string& array, int16_t index);
-  void UnloadElement(const std::string& array, int16_t index);
-
- private:
-  std::vector<MenuItem>::iterator Find(const MenuItemId& id);
-  std::vector<MenuItem>::const_iterator Find(const MenuItemId& id) const;
-
-  std::string name_;
-  std::u16string caption_;
-  std::vector<MenuItem> items_;
+  virtual ~PopupMenus() = default;
+  // Shows the menu at the pointer and returns the chosen item, or nothing when the menu was
+  // closed without a choice. Events go on being handled while it is open.
+  virtual std::optional<MenuChoice> Popup(const Menu& menu) = 0;
 };
 
 // Captions show "&" as an access-key marker; these keep a text literal and get it back.

@@ -1,49 +1,14 @@
-// The synonym popup menu: its table, its header, its synonym items and its handlers.
+#include "popup/synonym_menu.h"
+
 #include <algorithm>
 
-#include "app/frm_help.h"
 #include "platform/failure.h"
-#include "popup/popup.h"
-#include "word/word_instance.h"
+#include "platform/text.h"
 
-namespace wl::frmHelp {
-
-Menu MakeSynonymMenu() {
-  return Menu("mnuWordlark", u"mnuWordlark",
-              {
-                  {{"mnuLarkSelection"}, u"(No text selected)", true, false},
-                  {{"mnuLarkSep1"}, u"-"},
-                  {{"mnuSyn", 0}, u"mnuSyn", false, true},
-                  {{"mnuLarkThesaurus"}, u"&Thesaurus..."},
-                  {{"mnuLarkSep2"}, u"-"},
-                  {{"mnuLarkCancel"}, u"&Cancel"},
-                  {{"mnuLarkExit"}, u"E&xit Wordlark"},
-              });
-}
-
-// A caption holds the synonym escaped for the toolkit; the paste takes the synonym itself.
-void mnuSyn_Click(int16_t Index) {
-  modPopup::PasteReplacement(UnescapeAmpersands(mnuWordlark().Item({"mnuSyn", Index}).caption));
-}
-
-// The document's text is pasted whether or not the user chose a replacement, and also when
-// the dialog failed: then it still holds the selection.
-void mnuLarkThesaurus_Click() {
-  modWord::ShowThesaurusDialog(modPopup::SelectedText);
-  modPopup::PasteReplacement(modWord::ReadDocumentText());
-}
-
-}  // namespace wl::frmHelp
-
-namespace wl::modPopup {
+namespace wl {
 namespace {
 
-constexpr char kSynonyms[] = "mnuSyn";
 constexpr size_t kHeaderLength = 30;  // UTF-16 code units of the selection shown
-
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
 
 // The first kHeaderLength units, one fewer when the cut would split a surrogate pair.
 std::u16string HeaderCut(const std::u16string& text) {
@@ -52,60 +17,58 @@ std::u16string HeaderCut(const std::u16string& text) {
   return text.substr(0, length);
 }
 
-word::Application& Thesaurus() {
-  if (!modWord::WordApp) throw Failure(u"The thesaurus is not available: no word processor");
-  return *modWord::WordApp;
-}
-
-// The old items go first, up to the bound read before the removal began, so a failing
-// lookup leaves none behind.
-void RemoveSynonymItems(Menu& menu) {
-  const int16_t bound = menu.UpperBound(kSynonyms);
-  for (int32_t i = 1; i <= bound; ++i) {
-    if (menu.Has({kSynonyms, static_cast<int16_t>(i)})) {
-      menu.UnloadElement(kSynonyms, static_cast<int16_t>(i));
-    }
-  }
-}
-
-// Elements 1 to the list's upper bound, cut at what 16-bit indices hold; list elements below
-// index 1 are never shown.
-void AddSynonymItems(Menu& menu, const word::TextArray& list) {
-  const int32_t last = std::min<int32_t>(list.UpperBound(), kMaxSynonymItems);
-  for (int32_t i = std::max<int32_t>(1, list.lowerBound); i <= last; ++i) {
-    MenuItem& item = menu.LoadElement(kSynonyms, static_cast<int16_t>(i));
-    item.caption = EscapeAmpersands(list.At(i));
-    item.visible = true;
-  }
-}
-
 }  // namespace
 
-void SetSelectionHeader(const std::u16string& text) {
-  MenuItem& header = frmHelp::mnuWordlark().Item({"mnuLarkSelection"});
-  if (text.empty()) {
-    header.caption = u"(No text selected)";
-    header.enabled = false;
-    return;
+SynonymMenu::SynonymMenu(PopupMenus& menus, word::Session& word, CommandHandler& commands,
+                         FailureSink& failures)
+    : menus_(menus), word_(word), commands_(commands), failures_(failures) {}
+
+void SynonymMenu::SetHeader(const std::u16string& selection) {
+  headerEnabled_ = !selection.empty();
+  if (selection.empty()) {
+    header_ = u"(No text selected)";
+  } else if (selection.size() <= kHeaderLength) {
+    header_ = u"'" + EscapeAmpersands(selection) + u"'";
+  } else {
+    header_ = u"'" + EscapeAmpersands(HeaderCut(selection)) + u"...'";
   }
-  header.caption = text.size() <= kHeaderLength
-                       ? u"'" + EscapeAmpersands(text) + u"'"
-                       : u"'" + EscapeAmpersands(HeaderCut(text)) + u"...'";
-  header.enabled = true;
 }
 
-void LoadSynonyms(const std::u16string& word) {
-  Menu& menu = frmHelp::mnuWordlark();
-  RemoveSynonymItems(menu);
-  const auto info = Thesaurus().SynonymInfo(word, word::kMissing);
-  if (info->MeaningCount() == 0) return;
-  AddSynonymItems(menu, info->SynonymList(int16_t{1}));
+// The old synonyms go first, so a failing lookup leaves none behind. The list's elements 1 to
+// its upper bound are shown, cut at kMaxSynonymItems; elements below index 1 never are.
+void SynonymMenu::LoadSynonyms(const std::u16string& word) {
+  synonyms_.clear();
+  const word::TextArray list = word_.FirstMeaningSynonyms(word);
+  const int32_t last = std::min<int32_t>(list.UpperBound(), kMaxSynonymItems);
+  for (int32_t i = std::max<int32_t>(1, list.lowerBound); i <= last; ++i) {
+    synonyms_.push_back(list.At(i));
+  }
 }
 
-// A failing lookup is reported and the menu still opens, with Thesaurus, Cancel and Exit.
-void ShowSynonymMenu() {
-  frmHelp::Dispatch([] { LoadSynonyms(SelectedText); });
-  frmHelp::PopupMenu(frmHelp::mnuWordlark());
+Menu SynonymMenu::Items() const {
+  Menu menu{{.caption = header_, .enabled = headerEnabled_}, MenuItem::Separator()};
+  for (size_t i = 0; i < synonyms_.size(); ++i) {
+    menu.push_back({.caption = EscapeAmpersands(synonyms_[i]),
+                    .command = Command::PasteSynonym,
+                    .index = static_cast<int>(i + 1)});
+  }
+  menu.push_back({.caption = u"&Thesaurus...", .command = Command::ThesaurusOnSelection});
+  menu.push_back(MenuItem::Separator());
+  menu.push_back({.caption = u"&Cancel"});
+  menu.push_back({.caption = u"E&xit Wordlark", .command = Command::Exit});
+  return menu;
 }
 
-}  // namespace wl::modPopup
+void SynonymMenu::Open(const std::u16string& word) {
+  failures_.Guard([&] { LoadSynonyms(word); });
+  if (auto choice = menus_.Popup(Items())) commands_.Execute(*choice);
+}
+
+const std::u16string& SynonymMenu::Synonym(int index) const {
+  if (index < 1 || index > static_cast<int>(synonyms_.size())) {
+    throw Failure(u"There is no synonym " + Utf16(std::to_string(index)) + u" in the menu");
+  }
+  return synonyms_[static_cast<size_t>(index - 1)];
+}
+
+}  // namespace wl

@@ -106,10 +106,11 @@ void AddDictionary(const SearchPlaces& places, const std::string& tag, DataFiles
   if (PackageFor(tag) != PackageFor(kFallbackLanguage)) {
     advice += " (or " + PackageFor(kFallbackLanguage) + " for English)";
   }
-  throw Failure(u"No thesaurus was found for the language " + FromUtf8Lenient(tag) + u". " +
-                FromUtf8Lenient(advice) + u", or set " + FromUtf8Lenient(kThesaurusVariable) +
-                u" to the path of a thesaurus file (th_<language>_v2.dat with its .idx "
-                u"beside it).");
+  throw Failure(FailureKind::ThesaurusDataMissing,
+                u"No thesaurus was found for the language " + FromUtf8Lenient(tag) + u". " +
+                    FromUtf8Lenient(advice) + u", or set " + FromUtf8Lenient(kThesaurusVariable) +
+                    u" to the path of a thesaurus file (th_<language>_v2.dat with its .idx "
+                    u"beside it).");
 }
 
 }  // namespace
@@ -145,9 +146,10 @@ DataFiles FindDataFiles(const SearchPlaces& places) {
     for (const std::string& path :
          {files.thesaurus, ThesaurusFile::IndexPathFor(files.thesaurus)}) {
       if (!IsFile(path)) {
-        throw Failure(FromUtf8Lenient(kThesaurusVariable) + u" names the thesaurus " +
-                      FromUtf8Lenient(chosen) + u", but " + FromUtf8Lenient(path) +
-                      u" is not there.");
+        throw Failure(FailureKind::ThesaurusDataMissing,
+                      FromUtf8Lenient(kThesaurusVariable) + u" names the thesaurus " +
+                          FromUtf8Lenient(chosen) + u", but " + FromUtf8Lenient(path) +
+                          u" is not there.");
       }
     }
   } else if (auto found = ThesaurusFor(places, language)) {

@@ -18,8 +18,9 @@ namespace {
 constexpr size_t kHeadSize = 256;
 
 [[noreturn]] void Fail(const std::string& path, int error) {
-  throw Failure(u"The thesaurus file " + FromUtf8Lenient(path) + u" cannot be read: " +
-                FromUtf8Lenient(std::strerror(error)) + u".");
+  throw Failure(FailureKind::ThesaurusDataDamaged,
+                u"The thesaurus file " + FromUtf8Lenient(path) + u" cannot be read: " +
+                    FromUtf8Lenient(std::strerror(error)) + u".");
 }
 
 }  // namespace

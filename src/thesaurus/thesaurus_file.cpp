@@ -43,8 +43,9 @@ std::u16string Quoted(std::string_view bytes) {
 }
 
 [[noreturn]] void Damaged(const FileBytes& file, size_t offset, const std::u16string& what) {
-  throw Failure(u"The thesaurus file " + FromUtf8Lenient(file.path) + u" is damaged at line " +
-                Number(LineNumber(file.bytes, offset)) + u": " + what + u".");
+  throw Failure(FailureKind::ThesaurusDataDamaged,
+                u"The thesaurus file " + FromUtf8Lenient(file.path) + u" is damaged at line " +
+                    Number(LineNumber(file.bytes, offset)) + u": " + what + u".");
 }
 
 std::optional<uint64_t> ParseNumber(std::string_view digits) {

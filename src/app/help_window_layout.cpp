@@ -1,4 +1,5 @@
-#include "app/layout.h"
+// The help window as data: every control, in twips.
+#include "app/help_window.h"
 
 #include <algorithm>
 
@@ -22,10 +23,9 @@ constexpr char16_t kQuestions[] =
     u"If you have any questions or comments about the program, don't hesitate to ";
 
 // A label that wraps its text at its width.
-ControlDef Paragraph(int16_t index, TwipsRect rect, std::u16string text, int16_t tabIndex) {
+ControlDef Paragraph(std::string id, TwipsRect rect, std::u16string text, int16_t tabIndex) {
   return {.kind = ControlKind::Label,
-          .name = "lblInfo",
-          .index = index,
+          .id = std::move(id),
           .rect = rect,
           .caption = std::move(text),
           .font = kBody,
@@ -35,7 +35,6 @@ ControlDef Paragraph(int16_t index, TwipsRect rect, std::u16string text, int16_t
 
 FormLayout MakeHelpWindow() {
   return FormLayout{
-      .name = "frmHelp",
       .caption = u"Wordlark 1.0",
       .icon = kIcon,
       .fixedSingleBorder = true,
@@ -49,48 +48,43 @@ FormLayout MakeHelpWindow() {
       .controls =
           {
               {.kind = ControlKind::Image,
-               .name = "imgIcon",
-               .index = -1,
+               .id = "icon",
                .rect = {180, 90, 960, 960},
                .picture = kIcon,
                .stretch = true},
               {.kind = ControlKind::Label,
-               .name = "lblWordlark",
-               .index = -1,
+               .id = "title",
                .rect = {1290, 330, 2805, 540},
                .caption = u"Wordlark 1.0",
                .font = kTitle,
                .autoSize = true,
                .tabIndex = 1},
-              Paragraph(0, {315, 1155, 4120, 1035}, kHowTo, 2),
-              Paragraph(2, {315, 2385, 4120, 1305}, kTrayWay, 6),
-              Paragraph(1, {315, 3885, 4120, 570}, kQuestions, 4),
-              // After lblInfo(1), so drawn above it: "contact me." ends its sentence.
+              Paragraph("howTo", {315, 1155, 4120, 1035}, kHowTo, 2),
+              Paragraph("trayWay", {315, 2385, 4120, 1305}, kTrayWay, 6),
+              Paragraph("questions", {315, 3885, 4120, 570}, kQuestions, 4),
+              // After "questions", so drawn above it: "contact me." ends its sentence.
               {.kind = ControlKind::Label,
-               .name = "lblContact",
-               .index = -1,
+               .id = "contact",
                .rect = {2925, 4125, 1020, 240},
                .caption = u"contact me.",
                .font = kLink,
                .foreColor = kBlue,
                .autoSize = true,
-               .clickable = true,
+               .command = Command::OpenContactPage,
                .tabIndex = 5,
-               .continues = ControlRef{"lblInfo", 1}},
+               .continues = "questions"},
               {.kind = ControlKind::Button,
-               .name = "cmdExit",
-               .index = -1,
+               .id = "exit",
                .rect = {270, 4725, 1215, 495},
                .caption = u"E&xit",
-               .clickable = true,
+               .command = Command::Exit,
                .tabIndex = 3,
                .isCancel = true},
               {.kind = ControlKind::Button,
-               .name = "cmdOK",
-               .index = -1,
+               .id = "ok",
                .rect = {3105, 4725, 1215, 495},
                .caption = u"OK",
-               .clickable = true,
+               .command = Command::Minimize,
                .tabIndex = 0,
                .isDefault = true},
           },
@@ -102,28 +96,6 @@ FormLayout MakeHelpWindow() {
 const FormLayout& HelpWindowLayout() {
   static const FormLayout layout = MakeHelpWindow();
   return layout;
-}
-
-std::vector<const ControlDef*> FocusOrder(const FormLayout& layout) {
-  std::vector<const ControlDef*> order;
-  for (const auto& c : layout.controls) {
-    if (c.kind == ControlKind::Button) order.push_back(&c);
-  }
-  std::sort(order.begin(), order.end(),
-            [](const ControlDef* a, const ControlDef* b) { return a->tabIndex < b->tabIndex; });
-  return order;
-}
-
-char16_t AccessKey(std::u16string_view caption) {
-  for (size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != u'&') continue;
-    if (caption[i + 1] != u'&') {
-      const char16_t key = caption[i + 1];
-      return key >= u'A' && key <= u'Z' ? static_cast<char16_t>(key - u'A' + u'a') : key;
-    }
-    ++i;  // "&&": a literal "&"
-  }
-  return 0;
 }
 
 }  // namespace wl

@@ -1,5 +1,5 @@
-// The help window as data: frame, client area and every control, in twips. Each backend
-// renders this table; nothing of the window is laid out in code.
+// A window as data: frame, client area and every control, in twips. Each backend renders the
+// table (the help window's is in app/); nothing of the window is laid out in code.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/command.h"
 
 namespace wl {
 
@@ -36,38 +38,30 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
-struct ControlRef {
-  std::string name;
-  int16_t index = -1;
-  bool operator==(const ControlRef&) const = default;
-};
-
 struct ControlDef {
   ControlKind kind{};
-  std::string name{};
-  int16_t index = -1;  // element of a control array, or -1
+  std::string id{};  // names the control for assistive tools and for `continues`
   TwipsRect rect{};
   std::u16string caption{};        // labels and buttons; "&" marks an access key
   std::optional<FontDef> font{};   // none: the window's default font
   std::optional<Rgb> foreColor{};  // none: the toolkit's default colour
   Alignment alignment = Alignment::Left;
-  bool opaque = true;      // the label paints its background (the toolkit's default colour)
-  bool autoSize = false;   // the label sizes itself to its text, on one line
-  bool wordWrap = false;   // the label wraps its text at its width
-  std::string picture{};   // image: the name of the picture resource
-  bool stretch = false;    // the image is stretched to fill its rectangle
-  bool clickable = false;  // raises a click event for the form's code
-  int16_t tabIndex = -1;   // -1: the control has none (images)
-  bool isDefault = false;  // chosen by Enter
-  bool isCancel = false;   // chosen by Escape
+  bool opaque = true;     // the label paints its background (the toolkit's default colour)
+  bool autoSize = false;  // the label sizes itself to its text, on one line
+  bool wordWrap = false;  // the label wraps its text at its width
+  std::string picture{};  // image: the name of the picture resource
+  bool stretch = false;   // the image is stretched to fill its rectangle
+  Command command = Command::None;  // what a click on it stands for; None: not clickable
+  int16_t tabIndex = -1;            // -1: the control has none (images)
+  bool isDefault = false;           // chosen by Enter
+  bool isCancel = false;            // chosen by Escape
   // The label whose text this one continues on its last line: drawn above it, so the two
   // read as one sentence. A backend whose font wraps that text differently moves this label
   // to follow the text's end.
-  std::optional<ControlRef> continues{};
+  std::optional<std::string> continues{};
 };
 
 struct FormLayout {
-  std::string name;
   std::u16string caption;
   std::string icon;  // the name of the icon resource: window, title bar and tray
   bool fixedSingleBorder;
@@ -80,8 +74,6 @@ struct FormLayout {
   // bar: its menus are only ever popups.
   std::vector<ControlDef> controls;
 };
-
-const FormLayout& HelpWindowLayout();
 
 // Controls that take the focus, in tab order (the focus starts on the first).
 std::vector<const ControlDef*> FocusOrder(const FormLayout& layout);

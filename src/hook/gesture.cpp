@@ -1,0 +1,62 @@
+#include "hook/gesture.h"
+
+#include <utility>
+
+namespace wl {
+
+Gesture::Gesture(HookLibrary& hook, Keyboard& keyboard, EventLoop& loop, TextTransfer& transfer,
+                 SynonymMenu& menu, FailureSink& failures)
+    : hook_(hook),
+      keyboard_(keyboard),
+      loop_(loop),
+      transfer_(transfer),
+      menu_(menu),
+      failures_(failures) {}
+
+void Gesture::Install() {
+  hook_.Install([this](MouseEvent event) { OnMouse(event); });
+}
+
+void Gesture::Remove() {
+  hook_.SetDiscard(Discard::AtRest);
+  hook_.Remove();
+}
+
+// Only a right-button press or release with Alt held is the gesture. A failure of the capture
+// or the menu is reported, and the gesture's calls into the library still follow.
+void Gesture::OnMouse(MouseEvent event) {
+  if (event == MouseEvent::Other || !keyboard_.IsDown(Key::Alt)) return;
+  if (event == MouseEvent::RightButtonDown) {
+    Capture();
+    if (capturesUnderWay_ == 0 && std::exchange(releaseWaiting_, false)) OpenMenu();
+  } else if (capturesUnderWay_ > 0) {
+    releaseWaiting_ = true;  // opening the menu now would show the previous selection's synonyms
+  } else {
+    OpenMenu();
+  }
+}
+
+void Gesture::Capture() {
+  ++capturesUnderWay_;
+  failures_.Guard([this] { menu_.SetHeader(transfer_.CaptureSelection()); });
+  --capturesUnderWay_;
+  hook_.SetDiscard(Discard::DuringGesture);
+}
+
+void Gesture::OpenMenu() {
+  failures_.Guard([this] { menu_.Open(transfer_.Selection()); });
+  Settle();
+  hook_.SetDiscard(Discard::AtRest);
+}
+
+// Ends once more than kSettleWait has passed since the menu closed.
+void Gesture::Settle() {
+  const double start = loop_.Now();
+  for (;;) {
+    const float elapsed = static_cast<float>(loop_.Now() - start);
+    if (elapsed > kSettleWait) return;
+    loop_.WaitFor(kSettleWait - elapsed + 0.001);
+  }
+}
+
+}  // namespace wl
