@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ libgtest-dev pkg-config
   # the embedded thesaurus: the stemmer's library, and English data for its tests and use
   libhunspell-dev hunspell-en-us mythes-en-us
+  # the thesaurus benchmark's comparison: Debian's libmythes (linked into bench/ only)
+  libmythes-dev
   # the Linux program: Qt 6 widgets, Xlib with XTest and XInput 2, glib for the hook library
   qt6-base-dev libx11-dev libxtst-dev libxi-dev libxfixes-dev libglib2.0-dev
   # fonts of the help window (metric-compatible with the window's faces)
