@@ -7,6 +7,8 @@ scripts/install-deps.sh
 cmake --preset linux >/dev/null
 cmake --build --preset linux
 ctest --preset linux
+# Every benchmark built (none run), so that none of them stops building unnoticed.
+cmake -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORDLARK_BENCH=ON >/dev/null; cmake --build build/bench --target benchmarks
 
 # The Windows program, 32-bit (as it ships) and 64-bit (the build that runs under Wine here).
 for preset in win32 win64; do
