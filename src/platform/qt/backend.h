@@ -1,26 +1,15 @@
-// What the Qt backend's facilities share: the running application, the form's widget and the
-// events of the form's code. Everything here lives on the UI thread.
+// What the Qt backend's facilities share: text conversion, the program's icon and the
+// toolkit's X connection. Everything here lives on the UI thread.
 #pragma once
 
 #include <QIcon>
 #include <QString>
 #include <string>
-
-#include "platform/toolkit.h"
+#include <string_view>
 
 namespace wl::qt {
 
-class HelpForm;
-
-struct Backend {
-  FormEvents* events = nullptr;
-  HelpForm* form = nullptr;
-  bool loaded = false;
-};
-
-Backend& State();
-
-// The program's icon: the window's, the image control's and the tray's.
+// The program's icon: the window's, the image control's, the boxes' and the tray's.
 const QIcon& ProgramIcon();
 // A picture resource of the layout by its name ("wordlark": the program's icon).
 QIcon Picture(const std::string& name);
@@ -35,11 +24,5 @@ inline std::u16string FromQString(const QString& text) {
 
 // The toolkit's own Xlib display (Display*), or null.
 void* ToolkitDisplay();
-
-// Starts following the keyboard (user32): needs the application.
-void WatchKeyboard();
-
-// Runs work after the current event has been handled, on the UI thread, as a fresh event.
-void Post(std::function<void()> work);
 
 }  // namespace wl::qt

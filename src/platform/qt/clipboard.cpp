@@ -1,6 +1,4 @@
-// The CLIPBOARD selection through Qt. While we own it, Qt serves our data to whoever asks, as
-// long as events are pumped.
-#include "platform/clipboard.h"
+#include "platform/qt/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,8 +6,6 @@
 #include <QSet>
 
 #include "platform/qt/backend.h"
-#include "platform/qt/x11_keyboard.h"
-#include "platform/qt/x11_selection.h"
 #include "platform/text.h"
 
 namespace wl::qt {
@@ -30,76 +26,65 @@ bool IsTransferTarget(const QString& name) {
 
 constexpr double kReadTimeout = 1.0;
 
-struct Counter {
-  uint64_t value = 1;
-  bool watching = false;
-  unsigned long ourOwner = 0;  // the window through which we own the clipboard
-};
+}  // namespace
 
-Counter& Sequence() {
-  static Counter counter;
-  return counter;
+// Connected first, so that every later connection to the change signal sees the new count.
+Clipboard::Clipboard() : clipboard_(*QGuiApplication::clipboard()) {
+  watch_ = QObject::connect(&clipboard_, &QClipboard::changed, [this](QClipboard::Mode mode) {
+    if (mode == QClipboard::Clipboard) OnChanged();
+  });
+}
+
+// Qt's clipboard lives on with the application.
+Clipboard::~Clipboard() {
+  QObject::disconnect(watch_);
 }
 
 // Another owner's change arrives as an event; our own writes count at once. Qt also notifies
 // our own writes, some of them late: a change counts only when the owner then is not us.
-QClipboard* Clipboard() {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!Sequence().watching) {
-    Sequence().watching = true;
-    QObject::connect(clipboard, &QClipboard::changed, clipboard, [](QClipboard::Mode mode) {
-      if (mode != QClipboard::Clipboard) return;
-      const unsigned long owner = x11::ClipboardOwner();
-      if (owner == 0 || owner != Sequence().ourOwner) ++Sequence().value;
-    });
-  }
-  return clipboard;
+void Clipboard::OnChanged() {
+  const unsigned long owner = selection_.ClipboardOwner();
+  if (owner == 0 || owner != ourOwner_) ++changes_;
 }
 
 // After a write of ours the owner is our selection window (Qt keeps one for the program).
-void CountOurWrite() {
-  if (const unsigned long owner = x11::ClipboardOwner()) Sequence().ourOwner = owner;
-  ++Sequence().value;
+void Clipboard::CountOurWrite() {
+  if (const unsigned long owner = selection_.ClipboardOwner()) ourOwner_ = owner;
+  ++changes_;
 }
-
-}  // namespace
-}  // namespace wl::qt
-
-namespace wl::clipboard {
 
 // While another program owns the clipboard its text is asked for straight away; our own text,
 // and text that the owner gives only in older forms, come through Qt.
-std::u16string GetText() {
-  QClipboard* clipboard = qt::Clipboard();
-  if (!clipboard->ownsClipboard()) {
-    if (auto utf8 = qt::x11::ClipboardUtf8(qt::kReadTimeout)) return Utf16(*utf8);
+std::u16string Clipboard::Text() {
+  if (!clipboard_.ownsClipboard()) {
+    if (auto utf8 = selection_.ClipboardUtf8(kReadTimeout)) return Utf16(*utf8);
   }
-  return qt::FromQString(clipboard->text(QClipboard::Clipboard));
+  return FromQString(clipboard_.text(QClipboard::Clipboard));
 }
 
-void SetText(const std::u16string& text) {
-  qt::Clipboard()->setText(qt::ToQString(text), QClipboard::Clipboard);
-  qt::CountOurWrite();
+void Clipboard::SetText(const std::u16string& text) {
+  clipboard_.setText(ToQString(text), QClipboard::Clipboard);
+  CountOurWrite();
 }
 
-void Clear() {
-  qt::Clipboard()->clear(QClipboard::Clipboard);
-  qt::CountOurWrite();
+void Clipboard::Clear() {
+  clipboard_.clear(QClipboard::Clipboard);
+  CountOurWrite();
 }
 
-Snapshot Save() {
-  Snapshot snapshot;
-  const QMimeData* data = qt::Clipboard()->mimeData(QClipboard::Clipboard);
+ClipboardSnapshot Clipboard::Save() {
+  ClipboardSnapshot snapshot;
+  const QMimeData* data = clipboard_.mimeData(QClipboard::Clipboard);
   if (!data) return snapshot;
   for (const QString& format : data->formats()) {
-    if (qt::IsTransferTarget(format)) continue;
+    if (IsTransferTarget(format)) continue;
     const QByteArray bytes = data->data(format);
     snapshot.formats.push_back({format.toStdString(), {bytes.begin(), bytes.end()}});
   }
   return snapshot;
 }
 
-void Restore(const Snapshot& snapshot) {
+void Clipboard::Restore(const ClipboardSnapshot& snapshot) {
   if (snapshot.formats.empty()) {
     Clear();
     return;
@@ -110,13 +95,8 @@ void Restore(const Snapshot& snapshot) {
                   QByteArray(reinterpret_cast<const char*>(format.data.data()),
                              static_cast<qsizetype>(format.data.size())));
   }
-  qt::Clipboard()->setMimeData(data, QClipboard::Clipboard);
-  qt::CountOurWrite();
+  clipboard_.setMimeData(data, QClipboard::Clipboard);
+  CountOurWrite();
 }
 
-uint64_t SequenceNumber() {
-  qt::Clipboard();
-  return qt::Sequence().value;
-}
-
-}  // namespace wl::clipboard
+}  // namespace wl::qt

@@ -1,10 +1,9 @@
 // Case mapping by Unicode's simple (one-to-one) mapping, as the system's upper-casing does:
-// a text keeps its length. The ANSI code page is Windows-1252.
+// a text keeps its length.
 #include "platform/locale.h"
 
 #include <QChar>
 
-#include "platform/common/cp1252.h"
 #include "platform/text.h"
 
 namespace wl::locale {
@@ -14,13 +13,6 @@ std::u16string UpperCase(std::u16string_view text) {
   out.reserve(text.size());
   ForEachCodePoint(text, [&](char32_t cp) { AppendUtf16(out, QChar::toUpper(cp)); });
   return out;
-}
-
-std::string ToAnsi(std::u16string_view text) {
-  return cp1252::FromUtf16(text);
-}
-std::u16string FromAnsi(std::string_view bytes) {
-  return cp1252::ToUtf16(bytes);
 }
 
 }  // namespace wl::locale

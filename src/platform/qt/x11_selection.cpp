@@ -7,30 +7,16 @@
 #include <chrono>
 
 namespace wl::qt::x11 {
-namespace {
 
-struct Requestor {
+struct SelectionReader::Requestor {
   Display* display = nullptr;
   Window window = 0;
   Atom clipboard = 0, utf8 = 0, property = 0, incr = 0;
 };
 
-Requestor* Open() {
-  static Requestor r;
-  static bool tried = false;
-  if (tried) return r.display ? &r : nullptr;
-  tried = true;
-  r.display = XOpenDisplay(nullptr);
-  if (!r.display) return nullptr;
-  r.window = XCreateSimpleWindow(r.display, DefaultRootWindow(r.display), -10, -10, 1, 1, 0, 0, 0);
-  XSelectInput(r.display, r.window, PropertyChangeMask);
-  r.clipboard = XInternAtom(r.display, "CLIPBOARD", False);
-  r.utf8 = XInternAtom(r.display, "UTF8_STRING", False);
-  r.property = XInternAtom(r.display, "WORDLARK_SELECTION", False);
-  r.incr = XInternAtom(r.display, "INCR", False);
-  return &r;
-}
+namespace {
 
+using Requestor = SelectionReader::Requestor;
 using Clock = std::chrono::steady_clock;
 
 // Waits for the owner's answer on our connection only; nothing else of ours runs meanwhile.
@@ -69,9 +55,30 @@ bool TakeProperty(Requestor& r, std::string& text, Atom& type) {
 
 }  // namespace
 
-std::optional<std::string> ClipboardUtf8(double timeoutSeconds) {
-  Requestor* r = Open();
-  if (!r) return std::nullopt;
+SelectionReader::SelectionReader() : r_(std::make_unique<Requestor>()) {
+  Requestor& r = *r_;
+  r.display = XOpenDisplay(nullptr);
+  if (!r.display) return;
+  r.window = XCreateSimpleWindow(r.display, DefaultRootWindow(r.display), -10, -10, 1, 1, 0, 0, 0);
+  XSelectInput(r.display, r.window, PropertyChangeMask);
+  r.clipboard = XInternAtom(r.display, "CLIPBOARD", False);
+  r.utf8 = XInternAtom(r.display, "UTF8_STRING", False);
+  r.property = XInternAtom(r.display, "WORDLARK_SELECTION", False);
+  r.incr = XInternAtom(r.display, "INCR", False);
+}
+
+SelectionReader::~SelectionReader() {
+  if (r_->display) XCloseDisplay(r_->display);
+}
+
+unsigned long SelectionReader::ClipboardOwner() {
+  if (!r_->display) return 0;
+  return XGetSelectionOwner(r_->display, r_->clipboard);
+}
+
+std::optional<std::string> SelectionReader::ClipboardUtf8(double timeoutSeconds) {
+  Requestor* r = r_.get();
+  if (!r->display) return std::nullopt;
   const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                            std::chrono::duration<double>(timeoutSeconds));
   XDeleteProperty(r->display, r->window, r->property);

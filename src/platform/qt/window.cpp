@@ -1,6 +1,7 @@
-#include "platform/qt/help_form.h"
+#include "platform/qt/window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/qt/backend.h"
 
@@ -21,14 +23,10 @@ constexpr double kTwipsPerInch = 1440.0;
 // Faces of the window's era, mapped to the nearest faces a Linux desktop has: the same
 // metrics where a metric-compatible face exists, the same point size always.
 void MapOldFaces() {
-  static const bool mapped = [] {
-    const QStringList sans = {u"Liberation Sans"_qs, u"Arimo"_qs, u"DejaVu Sans"_qs,
-                              u"Sans Serif"_qs};
-    QFont::insertSubstitutions(u"MS Sans Serif"_qs, sans);
-    QFont::insertSubstitutions(u"Arial"_qs, sans);
-    return true;
-  }();
-  (void)mapped;
+  const QStringList sans = {u"Liberation Sans"_qs, u"Arimo"_qs, u"DejaVu Sans"_qs,
+                            u"Sans Serif"_qs};
+  QFont::insertSubstitutions(u"MS Sans Serif"_qs, sans);
+  QFont::insertSubstitutions(u"Arial"_qs, sans);
 }
 
 QFont ToQFont(const FontDef& def) {
@@ -74,26 +72,19 @@ QPoint EndOfText(const QString& text, const QFont& font, int width) {
                 static_cast<int>(last.y()));
 }
 
-int16_t MouseButtons(Qt::MouseButtons buttons) {
-  int16_t out = 0;
-  if (buttons & Qt::LeftButton) out |= 1;
-  if (buttons & Qt::RightButton) out |= 2;
-  if (buttons & Qt::MiddleButton) out |= 4;
-  return out;
+float TwipsPerPixelX() {
+  return static_cast<float>(kTwipsPerInch /
+                            QGuiApplication::primaryScreen()->logicalDotsPerInchX());
 }
 
-int16_t ShiftState(Qt::KeyboardModifiers modifiers) {
-  int16_t out = 0;
-  if (modifiers & Qt::ShiftModifier) out |= 1;
-  if (modifiers & Qt::ControlModifier) out |= 2;
-  if (modifiers & Qt::AltModifier) out |= 4;
-  return out;
+float TwipsPerPixelY() {
+  return static_cast<float>(kTwipsPerInch /
+                            QGuiApplication::primaryScreen()->logicalDotsPerInchY());
 }
 
 }  // namespace
 
-HelpForm::HelpForm(const FormLayout& layout, FormEvents& events)
-    : QWidget(nullptr), events_(events), layout_(layout) {
+Window::Window(const FormLayout& layout) : QWidget(nullptr), layout_(layout) {
   MapOldFaces();
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (layout.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -102,14 +93,11 @@ HelpForm::HelpForm(const FormLayout& layout, FormEvents& events)
   setWindowFlags(flags);
   setWindowTitle(ToQString(layout.caption));
   setWindowIcon(Picture(layout.icon));
-  setObjectName(QString::fromStdString(layout.name));
 
   const QRect client(ToPixelsX(layout.left), ToPixelsY(layout.top), ToPixelsX(layout.clientWidth),
                      ToPixelsY(layout.clientHeight));
   if (layout.fixedSingleBorder) setFixedSize(client.size());
   setGeometry(client);
-  setMouseTracking(true);
-  installEventFilter(this);
 
   for (const auto& def : layout.controls) controls_.push_back({&def, Render(def)});
 
@@ -120,40 +108,29 @@ HelpForm::HelpForm(const FormLayout& layout, FormEvents& events)
   // Tab moves between the controls that take the focus, in their tab order.
   QWidget* previous = nullptr;
   for (const ControlDef* def : FocusOrder(layout)) {
-    for (const auto& c : controls_) {
-      if (c.def != def) continue;
-      if (previous) setTabOrder(previous, c.widget);
-      previous = c.widget;
-    }
+    const Rendered* c = Find(def->id);
+    if (!c) continue;
+    if (previous) setTabOrder(previous, c->widget);
+    previous = c->widget;
   }
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] { ClickButton(&ControlDef::isCancel); });
 }
 
-float HelpForm::TwipsPerPixelX() const {
-  return static_cast<float>(kTwipsPerInch /
-                            QGuiApplication::primaryScreen()->logicalDotsPerInchX());
-}
-
-float HelpForm::TwipsPerPixelY() const {
-  return static_cast<float>(kTwipsPerInch /
-                            QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-}
-
-int HelpForm::ToPixelsX(int32_t twips) const {
+int Window::ToPixelsX(int32_t twips) const {
   return static_cast<int>(std::lround(twips / TwipsPerPixelX()));
 }
 
-int HelpForm::ToPixelsY(int32_t twips) const {
+int Window::ToPixelsY(int32_t twips) const {
   return static_cast<int>(std::lround(twips / TwipsPerPixelY()));
 }
 
-QRect HelpForm::ToPixels(const TwipsRect& r) const {
+QRect Window::ToPixels(const TwipsRect& r) const {
   return QRect(ToPixelsX(r.left), ToPixelsY(r.top), ToPixelsX(r.width), ToPixelsY(r.height));
 }
 
-QWidget* HelpForm::Render(const ControlDef& def) {
+QWidget* Window::Render(const ControlDef& def) {
   QWidget* widget = nullptr;
   switch (def.kind) {
     case ControlKind::Label:
@@ -166,15 +143,13 @@ QWidget* HelpForm::Render(const ControlDef& def) {
       widget = RenderImage(def);
       break;
   }
-  widget->setObjectName(QString::fromStdString(def.name) +
-                        (def.index >= 0 ? u"(%1)"_qs.arg(def.index) : QString()));
-  widget->setMouseTracking(true);
+  widget->setObjectName(QString::fromStdString(def.id));  // for assistive tools
   widget->installEventFilter(this);
   widget->raise();  // a later control is drawn above an earlier one
   return widget;
 }
 
-QWidget* HelpForm::RenderLabel(const ControlDef& def) {
+QWidget* Window::RenderLabel(const ControlDef& def) {
   auto* label = new QLabel(ToQString(def.caption), this);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(ToQAlignment(def.alignment) | Qt::AlignTop);
@@ -193,19 +168,18 @@ QWidget* HelpForm::RenderLabel(const ControlDef& def) {
   return label;
 }
 
-QWidget* HelpForm::RenderButton(const ControlDef& def) {
+QWidget* Window::RenderButton(const ControlDef& def) {
   auto* button = new QPushButton(ToQString(def.caption), this);  // "&x" gives Alt+X
   button->setGeometry(ToPixels(def.rect));
   button->setFocusPolicy(Qt::StrongFocus);
   button->setAutoDefault(true);  // Enter chooses the button that has the focus
   button->setDefault(def.isDefault);
   if (def.font) button->setFont(ToQFont(*def.font));
-  const ControlId id{def.name, def.index};
-  connect(button, &QPushButton::clicked, this, [this, id] { events_.Click(id); });
+  connect(button, &QPushButton::clicked, this, [this, &def] { Click(def); });
   return button;
 }
 
-QWidget* HelpForm::RenderImage(const ControlDef& def) {
+QWidget* Window::RenderImage(const ControlDef& def) {
   auto* image = new QLabel(this);
   const QRect rect = ToPixels(def.rect);
   image->setGeometry(rect);
@@ -215,69 +189,103 @@ QWidget* HelpForm::RenderImage(const ControlDef& def) {
   return image;
 }
 
+const Window::Rendered* Window::Find(const std::string& id) const {
+  for (const auto& c : controls_) {
+    if (c.def->id == id) return &c;
+  }
+  return nullptr;
+}
+
 // A label that continues another's last line follows that text's end as this font wraps
 // it, on the next line when it no longer fits beside it.
-void HelpForm::FollowTextOf(const ControlRef& ref, QWidget* follower) {
-  for (const auto& c : controls_) {
-    if (c.def->name != ref.name || c.def->index != ref.index) continue;
-    auto* label = qobject_cast<QLabel*>(c.widget);
-    if (!label) return;
-    QPoint end = EndOfText(label->text(), label->font(), label->width());
-    if (end.x() + follower->width() > label->width()) {
-      end = QPoint(0, end.y() + QFontMetrics(label->font()).lineSpacing());
-    }
-    follower->move(label->pos() + end);
-    return;
+void Window::FollowTextOf(const std::string& id, QWidget* follower) {
+  const Rendered* continued = Find(id);
+  auto* label = continued ? qobject_cast<QLabel*>(continued->widget) : nullptr;
+  if (!label) return;
+  QPoint end = EndOfText(label->text(), label->font(), label->width());
+  if (end.x() + follower->width() > label->width()) {
+    end = QPoint(0, end.y() + QFontMetrics(label->font()).lineSpacing());
   }
+  follower->move(label->pos() + end);
 }
 
-void HelpForm::FocusFirstControl() {
+void Window::Show() {
+  show();
+  raise();
+  activateWindow();
+  if (std::exchange(shown_, true)) return;
+  FocusFirstControl();
+  if (events_) events_->StateChanged();  // the first display
+}
+
+void Window::Hide() {
+  hide();
+}
+
+// The window hides itself when minimized, so the state is the window's own property: it
+// never asks the window manager to iconify the window.
+void Window::SetState(WindowState state) {
+  state_ = state;
+  if (events_) events_->StateChanged();
+}
+
+std::u16string Window::Caption() const {
+  return FromQString(windowTitle());
+}
+
+void Window::Close() {
+  if (!open_) return;
+  open_ = false;
+  close();
+  QCoreApplication::exit(0);  // every running loop ends once its handlers have returned
+}
+
+void Window::RequestClose(CloseReason reason) {
+  if (open_ && events_) events_->CloseRequested(reason);
+}
+
+void Window::FocusFirstControl() {
   const auto order = FocusOrder(layout_);
   if (order.empty()) return;
-  for (const auto& c : controls_) {
-    if (c.def == order.front()) c.widget->setFocus(Qt::OtherFocusReason);
-  }
+  if (const Rendered* first = Find(order.front()->id)) first->widget->setFocus(Qt::OtherFocusReason);
 }
 
-void HelpForm::ClickButton(bool ControlDef::*role) {
+void Window::Click(const ControlDef& def) {
+  if (events_) events_->Clicked(def.command);
+}
+
+void Window::ClickButton(bool ControlDef::*role) {
   for (const auto& c : controls_) {
     if (c.def->*role) {
-      events_.Click({c.def->name, c.def->index});
+      Click(*c.def);
       return;
     }
   }
 }
 
-// The close box, Close in the system menu and Alt+F4 ask the form's code; only the form's
-// own destruction closes the window.
-void HelpForm::closeEvent(QCloseEvent* event) {
-  if (closing_) {
+// The close box, Close in the system menu and Alt+F4 ask the program; only the program's own
+// Close closes the window.
+void Window::closeEvent(QCloseEvent* event) {
+  if (!open_) {
     event->accept();
     return;
   }
   event->ignore();
-  events_.CloseRequested(kFormControlMenu);
+  RequestClose(CloseReason::User);
 }
 
-void HelpForm::RaiseMouseMove(QMouseEvent* event) {
-  const QPointF at = mapFromGlobal(event->globalPosition());
-  events_.MouseMove(MouseButtons(event->buttons()), ShiftState(event->modifiers()),
-                    static_cast<float>(at.x() * TwipsPerPixelX()),
-                    static_cast<float>(at.y() * TwipsPerPixelY()));
-}
-
-bool HelpForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove) {
-    RaiseMouseMove(static_cast<QMouseEvent*>(event));
-    return false;
-  }
+// A label that carries a command is clicked by the left button's release over it.
+bool Window::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
     for (const auto& c : controls_) {
-      if (c.widget != watched || !c.def->clickable || c.def->kind == ControlKind::Button) continue;
+      if (c.widget != watched || c.def->command == Command::None ||
+          c.def->kind == ControlKind::Button) {
+        continue;
+      }
       if (mouse->button() == Qt::LeftButton &&
           c.widget->rect().contains(mouse->position().toPoint())) {
-        events_.Click({c.def->name, c.def->index});
+        Click(*c.def);
       }
     }
   }

@@ -1,0 +1,47 @@
+#include "platform/qt/desktop.h"
+
+#include <QApplication>
+#include <QSessionManager>
+#include <cstdlib>
+
+#include "platform/failure.h"
+#include "platform/qt/backend.h"
+#include "platform/qt/x11_focus.h"
+
+namespace wl::qt {
+
+Application::Application() {
+  // An X11 client, also in a Wayland session (on XWayland): the keys, the key state and the
+  // hook library all speak X11.
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  if (!x11::DisplayAvailable()) {
+    throw Failure(FailureKind::DisplayUnavailable,
+                  u"no X display to run on (DISPLAY is unset or cannot be opened)");
+  }
+  // Qt iterates glib's main context on the UI thread; the hook library's notifications
+  // arrive through it, also inside menus and message boxes.
+  unsetenv("QT_NO_GLIB");
+  app_ = std::make_unique<QApplication>(argc_, argv_);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(ProgramIcon());
+}
+
+Application::~Application() = default;
+
+Desktop::Desktop(const FormLayout& windowLayout)
+    : window_(windowLayout),
+      termination_([this] { window_.RequestClose(CloseReason::TaskManager); }),
+      facilities_{.loop = loop_,
+                  .window = window_,
+                  .menus = menus_,
+                  .boxes = boxes_,
+                  .tray = tray_,
+                  .keyboard = keyboard_,
+                  .clipboard = clipboard_,
+                  .hook = hook_,
+                  .shell = shell_} {
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window_,
+                   [this](QSessionManager&) { window_.RequestClose(CloseReason::SessionEnd); });
+}
+
+}  // namespace wl::qt

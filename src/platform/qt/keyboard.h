@@ -1,0 +1,37 @@
+// Keys on X11: synthesized through XTest, their state read from the server, the user's own
+// keys told apart from ours by the XInput device they come from.
+#pragma once
+
+#include <memory>
+
+#include "platform/keyboard.h"
+#include "platform/qt/x11_keyboard.h"
+
+class QSocketNotifier;
+
+namespace wl::qt {
+
+class Keyboard final : public wl::Keyboard {
+ public:
+  Keyboard();
+  ~Keyboard() override;
+
+  // Starts following the user's keys, so that the keys the user holds are known from the
+  // start and a key we hold is let go as soon as the user lets go of it. Throws Failure
+  // (DisplayUnavailable) when the X server lacks XInput 2.2.
+  void Watch();
+
+  void Press(Key key) override;
+  void Release(Key key) override;
+  bool IsDown(Key key) override;
+  bool IsPhysicallyDown(Key key) override;
+
+ private:
+  x11::KeyboardConnection& Connection();
+  void Send(Key key, bool up);
+
+  std::unique_ptr<x11::KeyboardConnection> connection_;
+  std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+}  // namespace wl::qt
