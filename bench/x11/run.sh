@@ -1,33 +1,50 @@
 #!/usr/bin/env bash
 # Benchmark of wordlark on a private X server with mousepad and a tray host: latencies of the
-# gesture, cold start, resident memory; and the floor, a bare Qt menu on the same hook.
-# Prints figures; asserts nothing. Usage: bench/x11/run.sh [BUILD_DIR] (default build/linux)
+# gesture, cold start, processor time per gesture and while idle, memory; and the floor, a bare
+# Qt menu on the same hook. Prints figures; asserts nothing.
+# Usage: [WORDLARK=PROGRAM] bench/x11/run.sh [BUILD_DIR]
+#   BUILD_DIR (default build/linux) holds the benchmark's tools; the program measured is
+#   BUILD_DIR/bin/wordlark unless WORDLARK names another (an older build, say), and the floor
+#   uses the hook library beside that program.
+#   GESTURES (50) menus closed with Escape for the latencies, REPLACES (20) whole gestures for
+#   the processor time, IDLE (10) seconds of idleness, STARTS (5) cold starts.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=$(realpath "${1:-$ROOT/build/linux}")
-WORDLARK="$BUILD/bin/wordlark"
+WORDLARK=$(realpath "${WORDLARK:-$BUILD/bin/wordlark}")
+HOOK_LIBRARY="$(dirname "$WORDLARK")/libdsmouse.so"
 TOOLS="$BUILD/tests/e2e/x11"
 XBENCH="$BUILD/bench/x11/xbench"
 GESTURES=${GESTURES:-50}
+REPLACES=${REPLACES:-20}
+IDLE=${IDLE:-10}
 source "$ROOT/tests/e2e/x11/lib.sh"
 
-# Resident memory, and its proportional share (shared library pages divided among their users).
-rss_mb() {
-  awk '/^Rss:/{r=$2} /^Pss:/{p=$2} END{printf "%.1f MB (proportional share %.1f MB)", r / 1024, p / 1024}' \
-    "/proc/$1/smaps_rollup"
+# Resident memory and its proportional share (shared library pages divided among their users);
+# the private part: anonymous memory (heap, stacks) and private dirty pages (those and the
+# libraries' written data). In kB, as "rss pss anonymous private_dirty".
+memory_kb() {
+  awk '/^Rss:/{r=$2} /^Pss:/{p=$2} /^Anonymous:/{a=$2} /^Private_Dirty:/{d=$2}
+    END{print r, p, a, d}' "/proc/$1/smaps_rollup"
+}
+memory_line() {
+  awk '{printf "resident %.1f MB (proportional share %.1f MB), private anonymous %.1f MB " \
+    "(private dirty %.1f MB)", $1 / 1024, $2 / 1024, $3 / 1024, $4 / 1024}' <<<"$1"
 }
 median_of() { sed -n "s/^$1: median \([0-9.]*\) ms.*/\1/p"; }
+cpu_per_gesture() { sed -n 's/^processor time per gesture ([^)]*): \([0-9.]*\) ms.*/\1/p'; }
 
 start_x
 start_tray
 # The thesaurus of the user's language from the system's packages (mythes-en-us), as installed.
 unset WORDLARK_THESAURUS
-printf 'The quick brown fox\n' >"$WORK/doc.txt"
+# Its first synonym of "big" is "large", and of "large" "big": the whole gestures go back and forth.
+printf 'The big brown fox\n' >"$WORK/doc.txt"
 start_mousepad "$WORK/doc.txt"
 xdotool key ctrl+Home ctrl+Right ctrl+Right ctrl+shift+Left
 xdotool mousemove --window "$MOUSEPAD_WINDOW" 200 120
 
-echo "== wordlark ($(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg))"
+echo "== wordlark: $WORDLARK ($(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg))"
 # Cold starts: all but the last are ended again; the last one is measured further.
 STARTS=${STARTS:-5}
 for ((i = 1; i <= STARTS; i++)); do
@@ -45,29 +62,51 @@ echo "cold start -> ready over $STARTS starts: median $(sort -n "$WORK/ready.txt
   awk '{v[NR]=$1} END{print v[int((NR+1)/2)]}') ms, $(sort -n "$WORK/ready.txt" | tr '\n' ' ')ms"
 xdotool windowfocus --sync "$MOUSEPAD_WINDOW"
 sleep 1
-echo "resident memory, idle: $(rss_mb "$WORDLARK_PID")"
+OURS_MEMORY=$(memory_kb "$WORDLARK_PID")
+echo "memory, idle after startup: $(memory_line "$OURS_MEMORY")"
+"$XBENCH" idle "$IDLE" "$WORDLARK_PID" | sed 's/^/after startup, /'
 "$XBENCH" copy 30 | tee "$WORK/copy.txt"
 "$XBENCH" gestures "$GESTURES" | tee "$WORK/ours.txt"
-"$XBENCH" gestures $((200 - GESTURES)) >/dev/null
-echo "resident memory after 200 gestures: $(rss_mb "$WORDLARK_PID")"
+"$XBENCH" replace "$REPLACES" "$WORDLARK_PID" | tee "$WORK/ours-replace.txt"
+# The editor's text tells whether the synonyms were pasted: "big" after an even count of them,
+# "large" after an odd one.
+xdotool key ctrl+s
+sleep 0.5
+echo "the editor's text after $REPLACES synonyms: $(head -1 "$WORK/doc.txt")"
+REST=$((200 - GESTURES - REPLACES > 0 ? 200 - GESTURES - REPLACES : 0))
+"$XBENCH" gestures "$REST" >/dev/null
+ALL=$((GESTURES + REPLACES + REST))
+echo "memory after $ALL gestures: $(memory_line "$(memory_kb "$WORDLARK_PID")")"
+"$XBENCH" idle "$IDLE" "$WORDLARK_PID" | sed "s/^/after $ALL gestures, /"
 kill "$WORDLARK_PID"
 wait_until 5 wordlark_ended
 
 echo "== floor: a bare Qt 6 menu of 10 items on the same hook"
-"$BUILD/bench/x11/floor_menu" "$BUILD/bin/libdsmouse.so" &
+"$BUILD/bench/x11/floor_menu" "$HOOK_LIBRARY" &
 FLOOR_PID=$!
 OWN_PIDS+=("$FLOOR_PID")
 sleep 1
-echo "resident memory, idle: $(rss_mb "$FLOOR_PID")"
+FLOOR_MEMORY=$(memory_kb "$FLOOR_PID")
+echo "memory, idle after startup: $(memory_line "$FLOOR_MEMORY")"
+"$XBENCH" idle "$IDLE" "$FLOOR_PID" | sed 's/^/after startup, /'
 "$XBENCH" gestures "$GESTURES" nocapture | tee "$WORK/floor.txt"
+"$XBENCH" replace "$REPLACES" "$FLOOR_PID" nocapture | tee "$WORK/floor-replace.txt"
 
 ours=$(median_of "right-button release -> menu mapped" <"$WORK/ours.txt")
 floor=$(median_of "right-button release -> menu mapped" <"$WORK/floor.txt")
 capture=$(median_of "right-button press -> selection captured" <"$WORK/ours.txt")
 copy=$(median_of "editor's own copy (Ctrl+C -> owner change)" <"$WORK/copy.txt")
-echo "== ratios"
+echo "== beside the floor"
 awk -v o="$ours" -v f="$floor" 'BEGIN{if (f > 0) printf "menu mapped, median: %.2f x the floor\n", o / f}'
 awk -v c="$capture" -v e="$copy" 'BEGIN{printf "capture - editor'"'"'s copy, median: %+.1f ms\n", c - e}'
+awk -v o="$(cpu_per_gesture <"$WORK/ours-replace.txt")" \
+  -v f="$(cpu_per_gesture <"$WORK/floor-replace.txt")" \
+  'BEGIN{printf "processor time per gesture: %.1f ms, the floor %.1f ms: %+.1f ms\n", o, f, o - f}'
+read -r o_rss _ o_anon _ <<<"$OURS_MEMORY"
+read -r f_rss _ f_anon _ <<<"$FLOOR_MEMORY"
+awk -v o="$o_rss" -v f="$f_rss" -v oa="$o_anon" -v fa="$f_anon" 'BEGIN{
+  printf "memory, idle: resident %+.1f MB, private anonymous %+.1f MB over the floor\n",
+    (o - f) / 1024, (oa - fa) / 1024}'
 
 # The peer, when it is installed (apt-get install artha; not among the project's packages): an
 # offline thesaurus whose hotkey (Ctrl+Alt+W) looks up the selection in its own window. It
@@ -96,6 +135,6 @@ if command -v artha >/dev/null && command -v dbus-daemon >/dev/null; then
   OWN_PIDS+=("$ARTHA_PID")
   grep -v '^pid ' "$WORK/artha.txt"
   sleep 1
-  echo "resident memory, idle: $(rss_mb "$ARTHA_PID")"
+  echo "memory, idle: $(memory_line "$(memory_kb "$ARTHA_PID")")"
   "$XBENCH" hotkey 5 "$MOUSEPAD_WINDOW"
 fi

@@ -1,8 +1,14 @@
 // The user's hands and a stopwatch on the X server, for the benchmark. Prints figures only.
 //   xbench copy N               Ctrl+C into the focused editor -> the editor owns the clipboard
-//   xbench gestures N [SKIP]    Alt+right-click: press -> selection captured (the clipboard comes
+//   xbench gestures N [nocapture]
+//                               Alt+right-click: press -> selection captured (the clipboard comes
 //                               back to the capturing program), release -> menu mapped; Escape
 //                               closes each menu
+//   xbench replace N PID [nocapture]
+//                               the whole gesture in the focused editor: its second word selected,
+//                               Alt+right-click, the menu's first synonym chosen, pasted; the
+//                               processor time that process PID spends on it
+//   xbench idle SECONDS PID     the processor time that process PID spends meanwhile
 //   xbench startup PROGRAM      start -> startup dialog mapped; its close -> tray icon docked
 //   xbench dock NAME PROGRAM... start -> a tray icon of that program (its class name) docked
 //   xbench hotkey N EDITOR      Ctrl+Alt+W -> a top-level window mapped; Escape hides it
@@ -13,6 +19,7 @@
 #include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,9 +27,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +81,19 @@ void Drain() {
   }
 }
 
+void Chord(std::initializer_list<KeySym> keys) {
+  for (KeySym k : keys) Key(k, true);
+  for (auto k = std::rbegin(keys); k != std::rend(keys); ++k) Key(*k, false);
+}
+
+// In the focused editor: the second word of the first line.
+void SelectSecondWord() {
+  Chord({XK_Control_L, XK_Home});
+  Chord({XK_Control_L, XK_Right});
+  Chord({XK_Control_L, XK_Right});
+  Chord({XK_Control_L, XK_Shift_L, XK_Left});
+}
+
 bool OwnerChange(XEvent& e, Window* owner) {
   if (e.type != fixesEvent + XFixesSelectionNotify) return false;
   auto& n = reinterpret_cast<XFixesSelectionNotifyEvent&>(e);
@@ -113,6 +135,39 @@ struct Figures {
   }
 };
 
+// User and system processor time of a process and all its threads, dead ones included, from
+// /proc/PID/stat (fields 14 and 15, in clock ticks).
+struct Cpu {
+  double userMs = 0;
+  double systemMs = 0;
+
+  static Cpu Of(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The name in parentheses may hold spaces: the fields are counted after its end.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string field;
+    for (int number = 3; number < 14; ++number) fields >> field;
+    unsigned long long user = 0, system = 0;
+    fields >> user >> system;
+    const double msPerTick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return {static_cast<double>(user) * msPerTick, static_cast<double>(system) * msPerTick};
+  }
+  double TotalMs() const { return userMs + systemMs; }
+  Cpu operator-(const Cpu& other) const {
+    return {userMs - other.userMs, systemMs - other.systemMs};
+  }
+  Cpu& operator+=(const Cpu& other) {
+    userMs += other.userMs;
+    systemMs += other.systemMs;
+    return *this;
+  }
+};
+
+bool Alive(pid_t pid) {
+  return access(("/proc/" + std::to_string(pid) + "/stat").c_str(), F_OK) == 0;
+}
+
 int Copy(int count) {
   Figures copy;
   for (int i = 0; i < count; ++i) {
@@ -132,39 +187,120 @@ int Copy(int count) {
   return 0;
 }
 
+// Alt+right-click up to the menu, Alt let go again; whether the menu was mapped.
+bool OpenMenu(bool captureToo, Figures& capture, Figures& menu) {
+  Drain();
+  Key(XK_Alt_L, true);
+  const auto press = Clock::now();
+  Button(3, true);
+  Clock::time_point at;
+  if (captureToo) {
+    // The editor takes the clipboard with its copy; the capture ends when it comes back.
+    Window editor = 0, owner = 0;
+    if (WaitFor([&](XEvent& e) { return OwnerChange(e, &editor); }, 1.0, at) &&
+        WaitFor([&](XEvent& e) { return OwnerChange(e, &owner) && owner != editor; }, 1.0, at)) {
+      capture.Add(Ms(press, at));
+    }
+  } else {
+    usleep(30000);
+  }
+  Drain();
+  const auto release = Clock::now();
+  Button(3, false);
+  const bool mapped = WaitFor(PopupMapped, 2.0, at);
+  if (mapped) menu.Add(Ms(release, at));
+  Key(XK_Alt_L, false);
+  return mapped;
+}
+
+// The menu takes the keyboard a moment after it maps: Escape until it has gone.
+void EscapeMenu() {
+  Clock::time_point at;
+  for (int tries = 0; tries < 20; ++tries) {
+    Key(XK_Escape, true);
+    Key(XK_Escape, false);
+    if (WaitFor(PopupUnmapped, 0.1, at)) break;
+  }
+}
+
+constexpr useconds_t kPastSettleWait = 300000;  // the program's settle wait after its menu
+
 int Gestures(int count, bool captureToo) {
   Figures capture, menu;
   for (int i = 0; i < count; ++i) {
-    Drain();
-    Key(XK_Alt_L, true);
-    const auto press = Clock::now();
-    Button(3, true);
-    Clock::time_point at;
-    if (captureToo) {
-      // The editor takes the clipboard with its copy; the capture ends when it comes back.
-      Window editor = 0, owner = 0;
-      if (WaitFor([&](XEvent& e) { return OwnerChange(e, &editor); }, 1.0, at) &&
-          WaitFor([&](XEvent& e) { return OwnerChange(e, &owner) && owner != editor; }, 1.0, at)) {
-        capture.Add(Ms(press, at));
-      }
-    } else {
-      usleep(30000);
-    }
-    Drain();
-    const auto release = Clock::now();
-    Button(3, false);
-    if (WaitFor(PopupMapped, 2.0, at)) menu.Add(Ms(release, at));
-    Key(XK_Alt_L, false);
-    // The menu takes the keyboard a moment after it maps: Escape until it has gone.
-    for (int tries = 0; tries < 20; ++tries) {
-      Key(XK_Escape, true);
-      Key(XK_Escape, false);
-      if (WaitFor(PopupUnmapped, 0.1, at)) break;
-    }
-    usleep(300000);  // past the program's settle wait after its menu
+    OpenMenu(captureToo, capture, menu);
+    EscapeMenu();
+    usleep(kPastSettleWait);
   }
   if (captureToo) capture.Print("right-button press -> selection captured");
   menu.Print("right-button release -> menu mapped");
+  return 0;
+}
+
+// After the choice the program puts the synonym on the clipboard, has the editor paste it and
+// gives the clipboard back: the paste is over once the clipboard has been quiet for a while.
+bool WaitForPaste(Clock::time_point& lastChange) {
+  Clock::time_point at;
+  bool changed = false;
+  const auto deadline = Clock::now() + std::chrono::seconds(3);
+  while (Clock::now() < deadline &&
+         WaitFor([](XEvent& e) { return OwnerChange(e, nullptr); }, 0.6, at)) {
+    lastChange = at;
+    changed = true;
+  }
+  return changed;
+}
+
+// The user's whole gesture, each time on the same word: a thesaurus whose first synonym of
+// that word leads back to it keeps the editor's text from drifting (big -> large -> big).
+// Its processor time counts from Alt's press to past the settle wait; selecting the word,
+// the user's own editing, does not count.
+// Its latencies up to the menu are those of `gestures`, which they would only repeat.
+int Replace(int count, pid_t pid, bool captureToo) {
+  Figures capture, menu, pasted;
+  Cpu spent;
+  int done = 0;
+  for (int i = 0; i < count && Alive(pid); ++i) {
+    SelectSecondWord();
+    usleep(100000);
+    const Cpu before = Cpu::Of(pid);
+    if (!OpenMenu(captureToo, capture, menu)) {
+      usleep(kPastSettleWait);
+      continue;
+    }
+    usleep(200000);  // the menu takes the keyboard a moment after it maps
+    Drain();
+    Chord({XK_Down});  // the header,
+    Chord({XK_Down});  // then the first synonym
+    const auto chosen = Clock::now();
+    Chord({XK_Return});
+    Clock::time_point at;
+    if (!WaitFor(PopupUnmapped, 2.0, at)) {
+      EscapeMenu();
+    } else if (!captureToo) {
+      ++done;
+    } else if (WaitForPaste(at)) {
+      pasted.Add(Ms(chosen, at));
+      ++done;
+    }
+    usleep(kPastSettleWait);
+    spent += Cpu::Of(pid) - before;
+  }
+  if (captureToo) pasted.Print("synonym chosen -> pasted, clipboard given back");
+  const double n = std::max(done, 1);
+  std::printf(
+      "processor time per gesture (%s): %.1f ms (user %.1f, system %.1f) over %d of %d gestures\n",
+      captureToo ? "capture, menu, synonym chosen, pasted" : "menu, item chosen",
+      spent.TotalMs() / n, spent.userMs / n, spent.systemMs / n, done, count);
+  return 0;
+}
+
+int Idle(double seconds, pid_t pid) {
+  const Cpu before = Cpu::Of(pid);
+  usleep(static_cast<useconds_t>(seconds * 1e6));
+  const Cpu spent = Cpu::Of(pid) - before;
+  std::printf("processor time while idle: %.1f ms over %.0f s (user %.1f, system %.1f)\n",
+              spent.TotalMs(), seconds, spent.userMs, spent.systemMs);
   return 0;
 }
 
@@ -209,11 +345,6 @@ int Dock(const char* name, char** program) {
   return 0;
 }
 
-void Chord(std::initializer_list<KeySym> keys) {
-  for (KeySym k : keys) Key(k, true);
-  for (auto k = std::rbegin(keys); k != std::rend(keys); ++k) Key(*k, false);
-}
-
 // A peer's hotkey looks up the selection in a window of its own. Before each one the editor
 // selects its second word again (the peer's window takes the primary selection, and the
 // editor drops its own); after it, Escape hides the peer's window.
@@ -221,10 +352,7 @@ int Hotkey(int count, Window editor) {
   Figures shown;
   for (int i = 0; i < count; ++i) {
     XSetInputFocus(display, editor, RevertToParent, CurrentTime);
-    Chord({XK_Control_L, XK_Home});
-    Chord({XK_Control_L, XK_Right});
-    Chord({XK_Control_L, XK_Right});
-    Chord({XK_Control_L, XK_Shift_L, XK_Left});
+    SelectSecondWord();
     usleep(100000);
     Drain();
     const auto start = Clock::now();
@@ -286,7 +414,10 @@ int Startup(char** program) {
 int main(int argc, char** argv) {
   display = XOpenDisplay(nullptr);
   if (!display || argc < 3) {
-    std::fputs("usage: xbench copy N | gestures N [nocapture] | startup PROGRAM\n", stderr);
+    std::fputs(
+        "usage: xbench copy N | gestures N [nocapture] | replace N PID [nocapture] |"
+        " idle SECONDS PID | startup PROGRAM | dock NAME PROGRAM... | hotkey N EDITOR\n",
+        stderr);
     return 2;
   }
   int fixesError = 0;
@@ -299,6 +430,12 @@ int main(int argc, char** argv) {
   const std::string mode = argv[1];
   if (mode == "copy") return Copy(std::atoi(argv[2]));
   if (mode == "gestures") return Gestures(std::atoi(argv[2]), argc < 4);
+  if (mode == "replace" && argc >= 4) {
+    return Replace(std::atoi(argv[2]), static_cast<pid_t>(std::atoi(argv[3])), argc < 5);
+  }
+  if (mode == "idle" && argc == 4) {
+    return Idle(std::atof(argv[2]), static_cast<pid_t>(std::atoi(argv[3])));
+  }
   if (mode == "startup") return Startup(argv + 2);
   if (mode == "dock" && argc >= 4) return Dock(argv[2], argv + 3);
   if (mode == "hotkey" && argc == 4) {
