@@ -132,9 +132,12 @@ KeyboardConnection::KeyboardConnection() : state_(std::make_unique<State>()) {
     throw Failure(FailureKind::DisplayUnavailable, u"Can't open the X display for the keyboard");
   }
   int event = 0, error = 0;
-  int major = 2, minor = 2;  // 2.1 and later see raw events during other clients' grabs
+  // 2.1 and later see raw events during other clients' grabs; the server answers with the
+  // version it has, which may be older than the one asked for.
+  int major = 2, minor = 2;
   if (!XQueryExtension(display, "XInputExtension", &state_->xiOpcode, &event, &error) ||
-      XIQueryVersion(display, &major, &minor) != Success) {
+      XIQueryVersion(display, &major, &minor) != Success || major < 2 ||
+      (major == 2 && minor < 2)) {
     XCloseDisplay(display);
     throw Failure(FailureKind::DisplayUnavailable,
                   u"The X server lacks the input extension (XInput 2.2) that the keys need");
