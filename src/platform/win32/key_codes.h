@@ -1,0 +1,37 @@
+// The keyboard in Windows' terms: virtual-key codes, the key events that one press or release
+// of ours becomes, and how a reading of GetAsyncKeyState is taken. Pure rules, no system
+// calls, so that the unit tests check them on any platform.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/keyboard.h"
+
+namespace wl::win32 {
+
+// An unassigned virtual key. A program that sees Alt go down and up with no key between
+// takes it for an Alt tap and enters its menu bar, which then eats the next shortcut; the
+// user's Alt press reached it, the click between was withheld, so every Alt release of ours
+// comes right after this key's press and release.
+inline constexpr uint8_t kMaskKey = 0xE8;
+
+struct KeyEvent {
+  uint8_t virtualKey;
+  bool up;
+  bool operator==(const KeyEvent&) const = default;
+};
+
+uint8_t VirtualKey(Key key);
+
+// The events that press (up = false) or release the key, in the order they are sent.
+std::vector<KeyEvent> KeyEvents(Key key, bool up);
+
+// GetAsyncKeyState's bit 15 says the key is down, bit 0 that it was pressed since the
+// previous reading. The key counts as held only when, after a first reading that clears
+// bit 0, a fresh reading is exactly "down": down, and not pressed again in between.
+// `read` takes one reading of the key.
+bool ReadsAsHeld(const std::function<int16_t()>& read);
+
+}  // namespace wl::win32
