@@ -1,11 +1,15 @@
 // What the Windows backend's facilities share: text at the API edge, the system's error
-// texts, and the pieces that one facility starts for another.
+// texts, the program's icon, and a trace for failures that have nowhere else to go.
 #pragma once
 
 #include <windows.h>
 
+#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "platform/text.h"
 
 namespace wl::win32 {
 
@@ -30,11 +34,29 @@ std::u16string SystemMessage(DWORD code);
 // The hexadecimal form of a status code, "0x80040154".
 std::u16string Hex(uint32_t code);
 
-// Starts watching the keyboard for KeyPhysicallyDown (user32). Called once, at startup.
-void StartKeyWatch();
+// To the system's ANSI code page; characters it lacks become '?' (no "best fit" look-alikes).
+std::string ToAnsi(std::u16string_view text);
 
-// Gives the foreground back to the window that had it before a popup menu whose item was
-// chosen, if that is still pending (toolkit). Keystrokes go to the foreground program.
-void GiveForegroundBack();
+// The program's icon from its resources at one of the system's icon sizes (SM_CXICON,
+// SM_CXSMICON), or the system's application icon. Shared: it lives as long as the process.
+HICON LoadProgramIcon(int width, int height);
+
+// For a failure that cannot be reported to the user: the debugger's output and the standard
+// error stream, where there is one.
+void Trace(std::u16string_view what);
+
+// Runs work that the system's code called (a window procedure, the hook library's routine),
+// through which no exception may unwind. The program guards its own work; whatever still
+// escapes ends here, with a trace naming `what`.
+template <class Work>
+void ContainFailures(std::u16string_view what, Work&& work) noexcept {
+  try {
+    std::forward<Work>(work)();
+  } catch (const std::exception& failure) {
+    Trace(std::u16string(what) + u" failed: " + Utf16(failure.what()));
+  } catch (...) {
+    Trace(std::u16string(what) + u" failed with an unknown exception");
+  }
+}
 
 }  // namespace wl::win32

@@ -428,7 +428,10 @@ hook_library_missing() {
   wl wait-window Error 5000 || fail "no error box without the hook library"
   local text
   text=$(wl window-text Error)
-  [[ "$text" == *"Oops! The following error occurred:"*"DSMOUSE"* ]] || fail "the box says: $text"
+  # A problem of the user's own machine: the library's path as it must be typed, no request
+  # to e-mail it.
+  [[ "$text" == *"$(winpath "$work/nohook/dsmouse.dll")"* && "$text" != *"Oops"* ]] ||
+    fail "the box says: $text"
   keys_to Error Return
   wl wait-gone Error 5000 || fail "the error box stayed"
   help_shown

@@ -1,15 +1,8 @@
-// The word processor through COM automation: the application object is created from its
-// class, and every member is called by name through IDispatch (late binding, which works
-// across the word processor's versions).
-//
-// COM is initialised once, on the thread that creates the application: the UI thread, in a
-// single-threaded apartment, so calls into an out-of-process server pump that thread's
-// messages while they wait.
+#include "platform/win32/automation.h"
 
 #include <memory>
 #include <vector>
 
-#include "platform/automation.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "platform/win32/win32.h"
@@ -17,8 +10,11 @@
 #include <objbase.h>
 #include <oleauto.h>
 
-namespace wl::automation {
+namespace wl::win32 {
 namespace {
+
+// The description of the failure when the application object cannot be created at all.
+constexpr char16_t kCantCreateObject[] = u"ActiveX component can't create object";
 
 // A VARIANT that clears itself.
 struct Value {
@@ -30,13 +26,13 @@ struct Value {
 };
 
 BSTR MakeBstr(const std::u16string& text) {
-  BSTR bstr = SysAllocStringLen(win32::Wide(text), static_cast<UINT>(text.size()));
+  BSTR bstr = SysAllocStringLen(Wide(text), static_cast<UINT>(text.size()));
   if (!bstr) throw Failure(u"Not enough memory for a text for the word processor");
   return bstr;
 }
 
 std::u16string FromBstr(BSTR bstr) {
-  return bstr ? win32::FromWide(bstr, SysStringLen(bstr)) : std::u16string();
+  return bstr ? FromWide(bstr, SysStringLen(bstr)) : std::u16string();
 }
 
 // Arguments keep their exact types: an omitted one is the error value "parameter not
@@ -102,8 +98,8 @@ std::u16string Describe(HRESULT status, EXCEPINFO& info, const std::u16string& m
       return u"The word processor has gone away (" + member + u")";
     default:
       return u"The word processor failed at " + member + u": " +
-             win32::SystemMessage(static_cast<DWORD>(status)) + u" (" +
-             win32::Hex(static_cast<uint32_t>(status)) + u")";
+             SystemMessage(static_cast<DWORD>(status)) + u" (" +
+             Hex(static_cast<uint32_t>(status)) + u")";
   }
 }
 
@@ -335,11 +331,6 @@ class ComApplication : public word::Application {
 
 // --- Creation -------------------------------------------------------------------------
 
-void InitializeComOnce() {
-  static const HRESULT status = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  (void)status;  // already initialised in another mode: the calls still work
-}
-
 // The class is not there to create: not installed, not registered, or its server is missing.
 bool ClassMissing(HRESULT status) {
   switch (status) {
@@ -364,24 +355,30 @@ bool ClassMissing(HRESULT status) {
 
 }  // namespace
 
+ComApartment::ComApartment()
+    : initialized_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+
+ComApartment::~ComApartment() {
+  if (initialized_) CoUninitialize();
+}
+
 std::shared_ptr<word::Application> CreateApplication(std::u16string_view classId) {
-  InitializeComOnce();
   const std::u16string text(classId);
   CLSID clsid;
-  if (FAILED(CLSIDFromString(const_cast<LPOLESTR>(win32::Wide(text)), &clsid))) {
-    throw Failure(kCantCreateObject);
+  if (FAILED(CLSIDFromString(const_cast<LPOLESTR>(Wide(text)), &clsid))) {
+    throw Failure(FailureKind::WordProcessorMissing, kCantCreateObject);
   }
   IDispatch* app = nullptr;
   const HRESULT status =
       CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch,
                        reinterpret_cast<void**>(&app));
   if (FAILED(status) || !app) {
-    if (ClassMissing(status)) throw Failure(kCantCreateObject);
+    if (ClassMissing(status)) throw Failure(FailureKind::WordProcessorMissing, kCantCreateObject);
     throw Failure(u"Can't create the word processor's application object: " +
-                  win32::SystemMessage(static_cast<DWORD>(status)) + u" (" +
-                  win32::Hex(static_cast<uint32_t>(status)) + u")");
+                  SystemMessage(static_cast<DWORD>(status)) + u" (" +
+                  Hex(static_cast<uint32_t>(status)) + u")");
   }
   return std::make_shared<ComApplication>(std::make_unique<Object>(app, u"Application"));
 }
 
-}  // namespace wl::automation
+}  // namespace wl::win32

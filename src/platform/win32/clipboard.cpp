@@ -1,45 +1,27 @@
-// The clipboard: Unicode text, whole-content snapshots, and the system's change counter.
-//
-// A snapshot copies every format whose data lives in global memory. Formats held as GDI or
-// other handles cannot be copied as bytes and are left out; the system rebuilds a bitmap from
-// its device-independent form (CF_DIB), which is memory and is kept. A clipboard that another
-// program holds open is tried again a few times before the call fails.
+#include "platform/win32/clipboard.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "platform/clipboard.h"
 #include "platform/failure.h"
 #include "platform/text.h"
-#include "platform/win32/win32.h"
 
-namespace wl::clipboard {
+namespace wl::win32 {
 namespace {
 
 constexpr int kOpenAttempts = 20;
 constexpr DWORD kRetryMilliseconds = 10;
 
-// Keeps our replacement text, there for a moment only, out of the clipboard history and out of
-// the clipboard monitors of other programs. (What we give back goes back exactly as it was.)
-const UINT kExcludeFromHistory =
-    RegisterClipboardFormatW(L"ExcludeClipboardContentFromMonitorProcessing");
-
-// The clipboard's owner after we write it: a hidden message-only window of our own.
-HWND Owner() {
-  static HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                       GetModuleHandleW(nullptr), nullptr);
-  return window;
-}
-
 class OpenClipboardScope {
  public:
-  OpenClipboardScope() {
+  explicit OpenClipboardScope(HWND owner) {
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-      if (OpenClipboard(Owner())) return;
+      if (OpenClipboard(owner)) return;
       Sleep(kRetryMilliseconds);
     }
     throw Failure(u"The clipboard is in use by another program: " +
-                  win32::SystemMessage(GetLastError()));
+                  SystemMessage(GetLastError()));
   }
   ~OpenClipboardScope() { CloseClipboard(); }
   OpenClipboardScope(const OpenClipboardScope&) = delete;
@@ -68,7 +50,7 @@ std::string FormatName(UINT format) {
   if (format >= 0xC000) {
     wchar_t name[256];
     const int length = GetClipboardFormatNameW(format, name, 256);
-    if (length > 0) return Utf8(win32::FromWide(name, length));
+    if (length > 0) return Utf8(FromWide(name, length));
   }
   return std::to_string(format);
 }
@@ -80,7 +62,7 @@ UINT FormatId(const std::string& name) {
     if (number < 0xC000) return static_cast<UINT>(number);
   }
   const std::u16string wide = Utf16(name);
-  return RegisterClipboardFormatW(win32::Wide(wide));
+  return RegisterClipboardFormatW(Wide(wide));
 }
 
 std::vector<uint8_t> CopyOut(HANDLE handle) {
@@ -112,24 +94,29 @@ DWORD Put(UINT format, const void* data, size_t size) {
 
 void PutText(const std::u16string& text) {
   if (const DWORD error = Put(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(char16_t))) {
-    throw Failure(u"Can't write the clipboard: " + win32::SystemMessage(error));
+    throw Failure(u"Can't write the clipboard: " + SystemMessage(error));
   }
-}
-
-void MarkTransient() {
-  if (kExcludeFromHistory) Put(kExcludeFromHistory, nullptr, 0);  // a hint only
 }
 
 void Empty() {
   if (!EmptyClipboard()) {
-    throw Failure(u"Can't empty the clipboard: " + win32::SystemMessage(GetLastError()));
+    throw Failure(u"Can't empty the clipboard: " + SystemMessage(GetLastError()));
   }
 }
 
 }  // namespace
 
-std::u16string GetText() {
-  OpenClipboardScope open;
+Clipboard::Clipboard()
+    : owner_(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                             GetModuleHandleW(nullptr), nullptr)),
+      excludeFromHistory_(RegisterClipboardFormatW(L"ExcludeClipboardContentFromMonitorProcessing")) {}
+
+Clipboard::~Clipboard() {
+  if (owner_) DestroyWindow(owner_);
+}
+
+std::u16string Clipboard::Text() {
+  OpenClipboardScope open(owner_);
   HANDLE handle = GetClipboardData(CF_UNICODETEXT);
   if (!handle) return {};
   const std::vector<uint8_t> bytes = CopyOut(handle);
@@ -139,23 +126,18 @@ std::u16string GetText() {
   return text;
 }
 
-void SetText(const std::u16string& text) {
-  OpenClipboardScope open;
+void Clipboard::SetText(const std::u16string& text) {
+  OpenClipboardScope open(owner_);
   Empty();
   PutText(text);
-  MarkTransient();
+  if (excludeFromHistory_) Put(excludeFromHistory_, nullptr, 0);  // a hint only
 }
 
-void Clear() {
-  OpenClipboardScope open;
-  Empty();
-}
-
-Snapshot Save() {
-  OpenClipboardScope open;
-  Snapshot snapshot;
+ClipboardSnapshot Clipboard::Save() {
+  OpenClipboardScope open(owner_);
+  ClipboardSnapshot snapshot;
   for (UINT format = EnumClipboardFormats(0); format; format = EnumClipboardFormats(format)) {
-    if (IsHandleFormat(format) || format == kExcludeFromHistory) continue;
+    if (IsHandleFormat(format) || format == excludeFromHistory_) continue;
     HANDLE handle = GetClipboardData(format);
     if (!handle) continue;  // its owner could not render it
     snapshot.formats.push_back({FormatName(format), CopyOut(handle)});
@@ -164,10 +146,10 @@ Snapshot Save() {
 }
 
 // Every format that can go back goes back; the ones that could not are named afterwards.
-void Restore(const Snapshot& snapshot) {
+void Clipboard::Restore(const ClipboardSnapshot& snapshot) {
   std::u16string refused;
   {
-    OpenClipboardScope open;
+    OpenClipboardScope open(owner_);
     Empty();
     for (const auto& format : snapshot.formats) {
       if (Put(FormatId(format.name), format.data.data(), format.data.size())) {
@@ -178,8 +160,8 @@ void Restore(const Snapshot& snapshot) {
   if (!refused.empty()) throw Failure(u"Can't put these formats back on the clipboard: " + refused);
 }
 
-uint64_t SequenceNumber() {
+uint64_t Clipboard::ChangeCount() {
   return GetClipboardSequenceNumber();
 }
 
-}  // namespace wl::clipboard
+}  // namespace wl::win32
