@@ -14,20 +14,25 @@ Program::Program(Desktop& desktop, word::ApplicationFactory createApplication, P
   desktop.window.Listen(*this);
 }
 
-int Program::Run() {
-  Start();
+int Program::Run(StartMode mode) {
+  Start(mode);
   if (!desktop_.window.IsOpen()) return 0;
-  if (!desktop_.window.IsVisible()) help_.Show();
+  if (mode == StartMode::Normal && !desktop_.window.IsVisible()) help_.Show();
   return desktop_.loop.Run();
 }
 
 // The first failure skips the steps after it; the thesaurus dialog reports its own failures
-// and does not stop the startup. The help window stays on the screen in any case.
-void Program::Start() {
-  Guard([this] {
+// and does not stop the startup. The help window stays on the screen in any case. The program
+// may be ended while the dialog is open: then nothing more is added. Started in the tray, it
+// shows neither the help window nor the dialog.
+void Program::Start(StartMode mode) {
+  Guard([&] {
     word_.Open();
-    help_.Show();
-    word_.ShowThesaurusDialog(u"");
+    if (mode == StartMode::Normal) {
+      help_.Show();
+      word_.ShowThesaurusDialog(u"");
+    }
+    if (!desktop_.window.IsOpen()) return;
     tray_.Add(help_.Caption());
     gesture_.Install();
   });
@@ -95,9 +100,11 @@ void Program::Execute(const MenuChoice& choice) {
 }
 
 // The document's text is pasted whether or not the user chose a replacement, and also when the
-// dialog failed: then it still holds the selection.
+// dialog failed: then it still holds the selection. A program ended while the dialog was open
+// has closed the document: nothing is pasted then.
 void Program::ThesaurusOnSelection() {
   word_.ShowThesaurusDialog(transfer_.Selection());
+  if (!desktop_.window.IsOpen()) return;
   transfer_.PasteReplacement(word_.ReadDocumentText());
 }
 

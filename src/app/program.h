@@ -24,15 +24,19 @@ struct ProgramTexts {
 };
 ProgramTexts BuiltInTexts();
 
+// How the program starts: with the help window and the thesaurus dialog, or (at login) only in
+// the tray.
+enum class StartMode { Normal, Tray };
+
 class Program final : private WindowEvents, private CommandHandler, private FailureSink {
  public:
   Program(Desktop& desktop, word::ApplicationFactory createApplication, ProgramTexts texts);
 
   // Starts up, then handles events until the window is closed; returns the exit code.
-  int Run();
+  int Run(StartMode mode = StartMode::Normal);
 
  private:
-  void Start();
+  void Start(StartMode mode);
   void Exit();
   void ShutDown();
 
