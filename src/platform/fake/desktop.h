@@ -1,37 +1,42 @@
-// The scripted desktop of the unit tests: a log of every platform call in order, a clock
-// that only moves when the test or an event pump moves it, and actions scheduled on that
-// clock (a program that copies a little later, a notification during a menu).
+// The scripted desktop of the unit tests: one fake per facility, owned here, and the program's
+// view of them as a wl::Desktop. Each test builds a fresh one and a fresh program over it.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
+#include "platform/desktop.h"
+#include "platform/fake/clipboard.h"
+#include "platform/fake/dialogs.h"
+#include "platform/fake/event_loop.h"
+#include "platform/fake/foreground.h"
+#include "platform/fake/hook_library.h"
+#include "platform/fake/keyboard.h"
+#include "platform/fake/shell.h"
+#include "platform/fake/tray_icon.h"
+#include "platform/fake/window.h"
 
 namespace wl::fake {
 
-std::vector<std::string>& Log();
-void Record(std::string entry);
-// The log entries that start with prefix, in order.
-std::vector<std::string> LogOf(const std::string& prefix);
-size_t CountOf(const std::string& entry);
+class Desktop {
+ public:
+  explicit Desktop(const FormLayout& window);
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
 
-// The clock: seconds, as clock::Seconds reports them.
-double Now();
-void SetNow(double seconds);
-// How far the clock moves at each event pump (the time one pump takes).
-void SetSecondsPerPump(double seconds);
-double SecondsPerPump();
+  wl::Desktop& Facilities() { return facilities_; }
 
-// Runs action at the first event pump at or after `seconds` on the clock.
-void At(double seconds, std::function<void()> action);
-void After(double delay, std::function<void()> action);
-// One event pump: moves the clock, then runs the actions that are due.
-void Pump();
+  Clock clock;
+  Clipboard clipboard;
+  Keyboard keyboard;
+  Foreground foreground{clock, clipboard, keyboard};
+  EventLoop loop{clock, clipboard};
+  Window window;
+  PopupMenus menus;
+  MessageBoxes boxes;
+  TrayIcon tray;
+  HookLibrary hook;
+  Shell shell;
 
-// Resets every fake facility, the log and the clock (registered by each facility).
-void ResetAll();
-struct ResetRegistration {
-  explicit ResetRegistration(std::function<void()> reset);
+ private:
+  wl::Desktop facilities_;
 };
 
 }  // namespace wl::fake

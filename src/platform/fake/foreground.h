@@ -8,25 +8,38 @@
 #include <string>
 #include <vector>
 
+#include "platform/fake/clipboard.h"
+#include "platform/fake/event_loop.h"
+#include "platform/fake/keyboard.h"
+
 namespace wl::fake {
 
-struct ForegroundState {
-  bool open = false;
+class Foreground {
+ public:
+  Foreground(Clock& clock, Clipboard& clipboard, Keyboard& keyboard);
+
+  // Comes to the front with this text and [start, start + length) selected; from then on it
+  // hears every key we send.
+  void Open(std::u16string text, size_t start, size_t length);
+  std::u16string Selection() const;
+
   std::u16string text;
   size_t selectionStart = 0;
   size_t selectionLength = 0;  // 0: only a caret at selectionStart
   double copyDelay = 0.005;    // seconds from the keystroke to the clipboard write
   double pasteDelay = 0.005;   // seconds from the keystroke to reading the clipboard
-  // Every C or V key press it saw, with the modifiers it saw: "Ctrl+C", "Ctrl+Alt+C", "V".
+  // Every C or V pressed, with the modifiers it saw: "Ctrl+C", "Ctrl+Alt+C", "V".
   std::vector<std::string> shortcutsSeen;
+
+ private:
+  void Hear(KeyEvent event);
+  void Copy();
+  void Paste();
+
+  Clock& clock_;
+  Clipboard& clipboard_;
+  Keyboard& keyboard_;
+  bool open_ = false;
 };
-
-ForegroundState& Foreground();
-
-// Brings the program to the foreground with this text and [start, start + length) selected;
-// from then on it hears every synthesized key.
-void OpenForeground(const std::u16string& text, size_t start, size_t length);
-
-std::u16string ForegroundSelection();
 
 }  // namespace wl::fake

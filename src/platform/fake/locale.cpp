@@ -1,10 +1,10 @@
-// Case mapping by the C library's Unicode tables; the ANSI code page is Windows-1252.
+// Case mapping by the C library's Unicode tables.
+#include "platform/locale.h"
+
 #include <locale.h>
-#include <clocale>
+
 #include <cwctype>
 
-#include "platform/common/cp1252.h"
-#include "platform/locale.h"
 #include "platform/text.h"
 
 namespace wl::locale {
@@ -18,13 +18,6 @@ std::u16string UpperCase(std::u16string_view text) {
     AppendUtf16(out, static_cast<char32_t>(utf8 ? towupper_l(c, utf8) : towupper(c)));
   });
   return out;
-}
-
-std::string ToAnsi(std::u16string_view text) {
-  return cp1252::FromUtf16(text);
-}
-std::u16string FromAnsi(std::string_view bytes) {
-  return cp1252::ToUtf16(bytes);
 }
 
 }  // namespace wl::locale

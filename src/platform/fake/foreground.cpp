@@ -1,0 +1,52 @@
+#include "platform/fake/foreground.h"
+
+#include <algorithm>
+
+namespace wl::fake {
+
+Foreground::Foreground(Clock& clock, Clipboard& clipboard, Keyboard& keyboard)
+    : clock_(clock), clipboard_(clipboard), keyboard_(keyboard) {
+  keyboard_.foreground = [this](KeyEvent event) { Hear(event); };
+}
+
+void Foreground::Open(std::u16string newText, size_t start, size_t length) {
+  open_ = true;
+  text = std::move(newText);
+  selectionStart = std::min(start, text.size());
+  selectionLength = std::min(length, text.size() - selectionStart);
+}
+
+std::u16string Foreground::Selection() const {
+  return text.substr(selectionStart, selectionLength);
+}
+
+void Foreground::Hear(KeyEvent event) {
+  if (!open_ || event.up || (event.key != Key::C && event.key != Key::V)) return;
+  std::string combo;
+  if (keyboard_.Down(Key::Control)) combo += "Ctrl+";
+  if (keyboard_.Down(Key::Alt)) combo += "Alt+";
+  combo += event.key == Key::C ? "C" : "V";
+  shortcutsSeen.push_back(combo);
+  if (combo == "Ctrl+C") Copy();
+  if (combo == "Ctrl+V") Paste();
+}
+
+// The copy is written when it lands, from the selection as it stood at the keystroke.
+void Foreground::Copy() {
+  if (selectionLength == 0) return;
+  clock_.After(copyDelay, [this, copied = Selection()] { clipboard_.OtherProgramCopiesText(copied); });
+}
+
+// The paste reads the clipboard when it lands and replaces the selection (or inserts at the
+// caret); a clipboard without text pastes nothing.
+void Foreground::Paste() {
+  clock_.After(pasteDelay, [this] {
+    if (!clipboard_.Held().contains(Clipboard::kTextFormat)) return;
+    const std::u16string pasted = clipboard_.Text();
+    text.replace(selectionStart, selectionLength, pasted);
+    selectionStart += pasted.size();
+    selectionLength = 0;
+  });
+}
+
+}  // namespace wl::fake

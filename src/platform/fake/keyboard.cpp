@@ -1,0 +1,36 @@
+#include "platform/fake/keyboard.h"
+
+namespace wl::fake {
+
+std::string Describe(const std::vector<KeyEvent>& events) {
+  static constexpr const char* kNames[] = {"Alt", "Ctrl", "C", "V"};
+  std::string out;
+  for (const KeyEvent& e : events) {
+    if (!out.empty()) out += ' ';
+    out += (e.up ? "-" : "+") + std::string(kNames[static_cast<size_t>(e.key)]);
+  }
+  return out;
+}
+
+void Keyboard::Send(KeyEvent event) {
+  sent.push_back(event);
+  down_[Index(event.key)].bySystem = !event.up;
+  if (foreground) foreground(event);
+}
+
+void Keyboard::UserPresses(Key key) {
+  down_[Index(key)] = {true, true};
+}
+
+void Keyboard::UserReleases(Key key) {
+  down_[Index(key)] = {false, false};
+}
+
+bool Keyboard::NoneLeftDown() const {
+  for (const State& key : down_) {
+    if (key.bySystem != key.physically) return false;
+  }
+  return true;
+}
+
+}  // namespace wl::fake
