@@ -1,189 +1,272 @@
-// Startup, the window-state rules, the exit command and shutdown.
-#include <algorithm>
-
-#include "desktop_fixture.h"
+// Startup, hiding to the tray, and every way of ending the program.
+#include "program_fixture.h"
 
 namespace wl::test {
 namespace {
 
-using fake::Toolkit;
+using fake::MenuAnswer;
 
-class LifecycleTest : public DesktopTest {};
+class LifecycleTest : public ProgramTest {};
 
-// Where a startup step shows itself in the log.
-struct StartupStep {
-  const char* name;
-  const char* logEntry;
-  std::function<void()> breakIt;
+// What the user would see at the moment the startup's thesaurus dialog is open.
+struct Moment {
+  bool wordOpen;
+  bool windowShown;
+  bool trayIcon;
+  bool hook;
 };
 
-std::vector<StartupStep> StartupSteps() {
-  return {
-      {"OpenWordInstance", "CreateApplication({000209FF-0000-0000-C000-000000000046})",
-       [] { fake::Word().failAt["Documents.Add"] = u"Document could not be added"; }},
-      {"ShowForm", "ShowForm", nullptr},
-      {"ShowThesaurusDialog", "Word.Range.CheckSynonyms",
-       [] { fake::Word().failAt["Range.CheckSynonyms"] = u"The thesaurus failed"; }},
-      {"AddTrayIcon", "Shell_NotifyIconA(0)",
-       [] { fake::Shell().unreachable = u"The shell cannot be reached"; }},
-      {"InstallMouseHook", "SetMouseHook(-1,proc)", [] { fake::HookLibrary().present = false; }},
+TEST_F(LifecycleTest, StartupOpensWordShowsTheWindowAndTheDialogThenAddsTheIconAndTheHook) {
+  std::optional<Moment> atDialog;
+  word.whileDialogOpen = [&] {
+    atDialog = Moment{!WordCalls("Visible=").empty(), desktop.window.IsVisible(),
+                      desktop.tray.tip.has_value(), desktop.hook.Installed()};
   };
-}
+  Start();
 
-size_t Position(const std::vector<std::string>& log, const std::string& entry) {
-  return static_cast<size_t>(std::find(log.begin(), log.end(), entry) - log.begin());
-}
-
-TEST_F(LifecycleTest, StartupRunsItsFiveStepsInOrderAndShowsNoBox) {
-  StartProgram();
-  const auto log = fake::Log();
-  size_t previous = 0;
-  for (const auto& step : StartupSteps()) {
-    const size_t at = Position(log, step.logEntry);
-    ASSERT_LT(at, log.size()) << step.name << " did not run";
-    EXPECT_GE(at, previous) << step.name << " ran out of order";
-    previous = at;
-  }
+  ASSERT_TRUE(atDialog.has_value());
+  EXPECT_TRUE(atDialog->wordOpen);
+  EXPECT_TRUE(atDialog->windowShown);
+  EXPECT_FALSE(atDialog->trayIcon);
+  EXPECT_FALSE(atDialog->hook);
+  EXPECT_EQ(word.dialogOpenedOn, std::vector<std::u16string>{u""});
+  EXPECT_EQ(desktop.tray.tip, u"Wordlark 1.0");
+  EXPECT_TRUE(desktop.hook.Installed());
+  EXPECT_TRUE(desktop.window.IsVisible());
+  EXPECT_EQ(desktop.window.State(), WindowState::Normal);
+  EXPECT_EQ(desktop.window.shows, 1);
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_TRUE(Toolkit().visible);
-  EXPECT_EQ(fake::CountOf("ShowForm"), 1u) << "the toolkit shows no second time";
+  EXPECT_EQ(exitCode_, 0);
 }
 
-// A failure at a step skips the later ones and reaches the reporter once. The startup
-// thesaurus dialog reports its own failure, so the tray icon and the hook still come.
-TEST_F(LifecycleTest, AFailureAtEachStartupStepSkipsTheLaterOnes) {
-  const auto steps = StartupSteps();
-  for (size_t failing = 0; failing < steps.size(); ++failing) {
-    if (!steps[failing].breakIt) continue;
-    SCOPED_TRACE(steps[failing].name);
-    SetUp();
-    steps[failing].breakIt();
-    StartProgram();
+// Started at login: only in the tray, with the gesture; the help window comes with the icon.
+TEST_F(LifecycleTest, AStartInTheTrayShowsNeitherTheWindowNorTheDialog) {
+  Start(StartMode::Tray);
+  EXPECT_EQ(desktop.window.shows, 0);
+  EXPECT_TRUE(word.dialogOpenedOn.empty());
+  EXPECT_EQ(desktop.tray.tip, u"Wordlark 1.0");
+  EXPECT_TRUE(desktop.hook.Installed());
+  EXPECT_TRUE(Boxes().empty());
 
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].title, u"Error");
-    EXPECT_NE(Boxes()[0].text.find(u"Oops!"), std::u16string::npos);
-    const bool selfTrapping = std::string(steps[failing].name) == "ShowThesaurusDialog";
-    for (size_t later = failing + 1; later < steps.size(); ++later) {
-      if (!steps[later].breakIt) continue;  // the toolkit shows the window in any case
-      EXPECT_EQ(fake::CountOf(steps[later].logEntry), selfTrapping ? 1u : 0u) << steps[later].name;
-    }
-    EXPECT_TRUE(Toolkit().loaded);
-    EXPECT_TRUE(Toolkit().visible) << "the toolkit shows the window after any other failure";
-  }
+  desktop.tray.Raise(TrayEvent::DoubleClick);
+  EXPECT_TRUE(desktop.window.IsVisible());
+  EXPECT_EQ(desktop.window.State(), WindowState::Normal);
 }
 
-TEST_F(LifecycleTest, WordMissingShowsOnlyItsBoxAndEndsTheProgram) {
-  fake::Word().installed = false;
-  StartProgram();
+TEST_F(LifecycleTest, AStartInTheTrayWithoutTheWordProcessorShowsItsBoxAndEnds) {
+  word.installed = false;
+  Start(StartMode::Tray);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, kWordMissingBox);
+  EXPECT_FALSE(desktop.window.IsOpen());
+  EXPECT_FALSE(desktop.tray.tip.has_value());
+}
+
+struct StartupFailureCase {
+  std::string name;
+  std::function<void(fake::Desktop&, fake::WordProcessor&)> breakIt;
+  std::u16string box;
+  bool dialog, trayIcon, hook;  // whether the later steps still came
+};
+
+class StartupFailure : public LifecycleTest,
+                       public ::testing::WithParamInterface<StartupFailureCase> {};
+
+// A failure skips the steps after it and is reported once; the startup dialog reports its own
+// failure, so the icon and the hook still come. The help window shows in any case.
+TEST_P(StartupFailure, SkipsTheLaterStepsAndTheWindowStillShows) {
+  GetParam().breakIt(desktop, word);
+  Start();
 
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].text, u"Sorry, but you must have Microsoft Word installed to use Wordlark.");
-  EXPECT_EQ(Boxes()[0].style, 48);
-  EXPECT_FALSE(Toolkit().loaded);
-  EXPECT_EQ(fake::CountOf("ShowForm"), 0u) << "the help window never appears";
-  EXPECT_EQ(fake::CountOf("Shell_NotifyIconA(0)"), 0u);
-  EXPECT_EQ(fake::CountOf("Shell_NotifyIconA(2)"), 1u) << "the delete fails silently";
-  EXPECT_TRUE(fake::LogOf("Word.").empty()) << "nothing to close or quit";
-  EXPECT_EQ(fake::CountOf("DestroyForm"), 1u);
+  EXPECT_EQ(Boxes()[0].text, GetParam().box);
+  EXPECT_EQ(!WordCalls("Range.CheckSynonyms").empty(), GetParam().dialog);
+  EXPECT_EQ(desktop.tray.tip.has_value(), GetParam().trayIcon);
+  EXPECT_EQ(desktop.hook.Installed(), GetParam().hook);
+  EXPECT_TRUE(desktop.window.IsOpen());
+  EXPECT_TRUE(desktop.window.IsVisible());
 }
 
-// The ways of hiding to the tray: each minimizes, Resize hides, and nothing is unloaded.
-TEST_F(LifecycleTest, OkEnterAndTheControlMenuHideAndKeepEverything) {
-  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
-      {"OK clicked", [] { fake::ClickControl("cmdOK"); }},
-      {"Enter", [] { fake::PressKey("Enter"); }},
-      {"close box, Close, Alt+F4", [] { fake::CloseBox(); }},
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StartupFailure,
+    ::testing::Values(
+        StartupFailureCase{"opening the word processor",
+                           [](auto&, auto& w) { w.failAt["Documents.Add"] = u"No document"; },
+                           GeneralBox(u"NO DOCUMENT"), false, false, false},
+        StartupFailureCase{"the thesaurus dialog",
+                           [](auto&, auto& w) { w.failAt["Range.CheckSynonyms"] = u"No dialog"; },
+                           GeneralBox(u"NO DIALOG"), true, true, true},
+        StartupFailureCase{"the hook library", [](auto& d, auto&) { d.hook.present = false; },
+                           u"Can't load the mouse-hook library 'dsmouse' from the program's "
+                           u"folder: file not found",
+                           true, true, false}),
+    kByName);
+
+TEST_F(LifecycleTest, WithoutTheWordProcessorItsBoxShowsAndTheProgramEnds) {
+  word.installed = false;
+  Start();
+
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, kWordMissingBox);
+  EXPECT_EQ(Boxes()[0].title, u"Error");
+  EXPECT_EQ(Boxes()[0].icon, BoxIcon::Exclamation);
+  EXPECT_FALSE(desktop.window.IsOpen());
+  EXPECT_EQ(desktop.window.shows, 0) << "the help window never appears";
+  EXPECT_FALSE(desktop.tray.tip.has_value());
+  EXPECT_FALSE(desktop.hook.Installed());
+  EXPECT_TRUE(word.calls.empty()) << "nothing to close or quit";
+  EXPECT_EQ(exitCode_, 0);
+}
+
+struct WayCase {
+  std::string name;
+  std::function<void(ProgramTest&, fake::Desktop&)> act;
+};
+
+class HidingWay : public LifecycleTest, public ::testing::WithParamInterface<WayCase> {};
+
+// Each of these hides the window to the tray and keeps everything running.
+TEST_P(HidingWay, MinimizesAndHidesTheWindowAndKeepsEverything) {
+  Start();
+  GetParam().act(*this, desktop);
+  EXPECT_TRUE(desktop.window.IsOpen());
+  EXPECT_FALSE(desktop.window.IsVisible());
+  EXPECT_EQ(desktop.window.State(), WindowState::Minimized);
+  EXPECT_TRUE(desktop.tray.tip.has_value());
+  EXPECT_TRUE(desktop.hook.Installed());
+  EXPECT_FALSE(WordQuit());
+  EXPECT_TRUE(Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HidingWay,
+    ::testing::Values(WayCase{"OK clicked", [](auto&, auto& d) { d.window.Click("ok"); }},
+                      WayCase{"Enter", [](auto&, auto& d) { d.window.Press(fake::WindowKey::Enter); }},
+                      WayCase{"the close box", [](auto&, auto& d) { d.window.CloseBox(); }}),
+    kByName);
+
+class EndingWay : public LifecycleTest, public ::testing::WithParamInterface<WayCase> {};
+
+// Every way of ending: the tray icon goes, then the hook, then the word processor (its document
+// unsaved, then the application), then the window.
+TEST_P(EndingWay, RemovesTheIconAndTheHookThenClosesTheWordProcessorAndTheWindow) {
+  Start();
+  std::optional<Moment> atDocumentClose;
+  word.onCall = [&](const std::string& member) {
+    if (member != "Document.Close") return;
+    atDocumentClose = Moment{true, desktop.window.IsOpen(), desktop.tray.tip.has_value(),
+                             desktop.hook.Installed()};
   };
-  for (const auto& [name, act] : ways) {
-    SCOPED_TRACE(name);
-    SetUp();
-    StartAndClearLog();
-    act();
-    EXPECT_EQ(Steps(), (std::vector<std::string>{"SetWindowState(1)", "HideForm"}));
-    EXPECT_TRUE(Toolkit().loaded);
-    EXPECT_FALSE(Toolkit().visible);
-    EXPECT_EQ(Toolkit().windowState, kMinimized);
-    EXPECT_NE(fake::HookLibrary().installed, nullptr);
-    EXPECT_NE(modWord::WordApp, nullptr);
-  }
+  GetParam().act(*this, desktop);
+
+  ASSERT_TRUE(atDocumentClose.has_value());
+  EXPECT_FALSE(atDocumentClose->trayIcon);
+  EXPECT_FALSE(atDocumentClose->hook);
+  EXPECT_TRUE(atDocumentClose->windowShown) << "the window goes last";
+  EXPECT_EQ(WordCalls("Document.Close"),
+            std::vector<std::string>{"Document.Close(i32:0,Missing,Missing)"});
+  EXPECT_EQ(WordCalls("Quit"), std::vector<std::string>{"Quit(i32:0,Missing,Missing)"});
+  EXPECT_EQ(desktop.hook.discard, Discard::AtRest);
+  EXPECT_FALSE(desktop.window.IsOpen());
+  EXPECT_FALSE(desktop.tray.tip.has_value());
+  EXPECT_TRUE(Boxes().empty());
 }
 
-// Every way of ending: the tray icon goes, then the hook, then the word processor.
-TEST_F(LifecycleTest, ExitEscapeBothMenusSessionEndAndEndTaskEndFully) {
-  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
-      {"Exit clicked", [] { fake::ClickControl("cmdExit"); }},
-      {"Escape", [] { fake::PressKey("Escape"); }},
-      {"Alt+X", [] { fake::PressKey("Alt+X"); }},
-      {"synonym menu's Exit", [] { frmHelp::mnuLarkExit_Click(); }},
-      {"tray menu's Exit", [] { frmHelp::mnuTrayExit_Click(); }},
-      {"session end", [] { fake::SessionEnd(); }},
-      {"end task", [] { fake::EndTask(); }},
-      {"reason 4, should it come", [] { frmHelp::Events().CloseRequested(kFormMdiForm); }},
-      {"reason 5, should it come", [] { frmHelp::Events().CloseRequested(kFormOwner); }},
-  };
-  const std::vector<std::string> shutdown = {
-      "Shell_NotifyIconA(2)",
-      "SetDiscard(0)",
-      "SetMouseHook(0,null)",
-      "Word.Document.Close(i32:0,Missing,Missing)",
-      "Word.Quit(i32:0,Missing,Missing)",
-      "DestroyForm",
-  };
-  for (const auto& [name, act] : ways) {
-    SCOPED_TRACE(name);
-    SetUp();
-    StartAndClearLog();
-    act();
-    EXPECT_EQ(Steps(), shutdown);
-    EXPECT_FALSE(Toolkit().loaded);
-    EXPECT_EQ(modWord::WordApp, nullptr);
-    EXPECT_EQ(modWord::WordDoc, nullptr);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EndingWay,
+    ::testing::Values(
+        WayCase{"Exit clicked", [](auto&, auto& d) { d.window.Click("exit"); }},
+        WayCase{"Escape", [](auto&, auto& d) { d.window.Press(fake::WindowKey::Escape); }},
+        WayCase{"Alt X", [](auto&, auto& d) { d.window.Press(fake::WindowKey::AltX); }},
+        WayCase{"Tab then Enter",
+                [](auto&, auto& d) {
+                  d.window.Press(fake::WindowKey::Tab);
+                  d.window.Press(fake::WindowKey::Enter);
+                }},
+        WayCase{"the synonym menu's Exit",
+                [](auto& t, auto&) { t.Gesture(MenuAnswer::Choose(Command::Exit)); }},
+        WayCase{"the tray menu's Exit",
+                [](auto&, auto& d) {
+                  d.menus.answers.push_back(MenuAnswer::Choose(Command::Exit));
+                  d.tray.Raise(TrayEvent::RightButtonUp);
+                }},
+        WayCase{"the session's end", [](auto&, auto& d) { d.window.SessionEnd(); }},
+        WayCase{"End task", [](auto&, auto& d) { d.window.EndTask(); }}),
+    kByName);
 
-TEST_F(LifecycleTest, TheMenusEndTheProgramAlsoWhileTheWindowIsHidden) {
-  StartProgram();
-  fake::ClickControl("cmdOK");
-  frmHelp::mnuTrayExit_Click();
-  EXPECT_FALSE(Toolkit().loaded);
-  EXPECT_EQ(fake::CountOf("SetMouseHook(0,null)"), 1u);
-}
-
-TEST_F(LifecycleTest, EnterAfterOneTabExits) {
-  StartProgram();
-  fake::PressKey("Tab");
-  fake::PressKey("Enter");
-  EXPECT_FALSE(Toolkit().loaded);
+TEST_F(LifecycleTest, TheTrayMenuEndsTheProgramAlsoWhileTheWindowIsHidden) {
+  Start();
+  desktop.window.Click("ok");
+  desktop.menus.answers.push_back(MenuAnswer::Choose(Command::Exit));
+  desktop.tray.Raise(TrayEvent::RightButtonUp);
+  EXPECT_FALSE(desktop.window.IsOpen());
+  EXPECT_FALSE(desktop.hook.Installed());
+  EXPECT_TRUE(WordQuit());
 }
 
 TEST_F(LifecycleTest, RestoringAfterHidingGivesANormalVisibleWindow) {
-  StartProgram();
-  fake::ClickControl("cmdOK");
-  fake::Log().clear();
-  frmHelp::mnuTrayHelp_Click();
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"SetWindowState(0)", "ShowForm"}));
-  EXPECT_TRUE(Toolkit().visible);
-  EXPECT_EQ(Toolkit().windowState, kNormal);
+  Start();
+  desktop.window.Click("ok");
+  desktop.tray.Raise(TrayEvent::DoubleClick);
+  EXPECT_TRUE(desktop.window.IsVisible());
+  EXPECT_EQ(desktop.window.State(), WindowState::Normal);
 }
 
-// A startup that stopped before the hook and the tray icon still shuts down cleanly.
-TEST_F(LifecycleTest, ShutdownAfterAFailedStartupTouchesOnlyWhatExists) {
-  fake::Word().failAt["Documents.Add"] = u"Document could not be added";
-  StartAndClearLog();
-  fake::ClickControl("cmdExit");
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"Shell_NotifyIconA(2)",
-                                               "Word.Quit(i32:0,Missing,Missing)", "DestroyForm"}));
+// A startup that stopped before the hook and the icon still ends cleanly, and touches only
+// what exists.
+TEST_F(LifecycleTest, EndingAfterAFailedStartupClosesOnlyWhatExists) {
+  word.failAt["Documents.Add"] = u"No document";
+  Start();
+  desktop.window.Click("exit");
+  EXPECT_FALSE(desktop.window.IsOpen());
+  EXPECT_TRUE(WordCalls("Document.Close").empty());
+  EXPECT_TRUE(WordQuit());
   EXPECT_EQ(Boxes().size(), 1u) << "only the startup failure was reported";
 }
 
-TEST_F(LifecycleTest, AFailureEscapingAnUntrappedHandlerIsReportedNotACrash) {
-  StartProgram();
-  fake::Word().failAt["Range.Text"] = u"The document has gone away";
-  EXPECT_NO_THROW(frmHelp::Events().Click({"mnuLarkThesaurus", -1}));
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_NE(Boxes()[0].text.find(u"THE DOCUMENT HAS GONE AWAY"), std::u16string::npos);
-  EXPECT_TRUE(Toolkit().loaded);
+// The user ended the word processor from outside: each failure of the shutdown is reported,
+// and every later step still runs.
+TEST_F(LifecycleTest, EachShutdownStepRunsAfterAFailure) {
+  Start();
+  word.failAt["Document.Close"] = u"The server went away";
+  word.failAt["Quit"] = u"The server went away";
+  desktop.window.Click("exit");
+  EXPECT_TRUE(WordQuit());
+  EXPECT_EQ(Boxes().size(), 2u);
+  EXPECT_FALSE(desktop.hook.Installed());
+  EXPECT_FALSE(desktop.window.IsOpen());
+}
+
+// "End task" while the startup's thesaurus dialog is open: the program ends there, and the
+// startup does not go on to add the icon or install the hook.
+TEST_F(LifecycleTest, EndTaskDuringTheStartupDialogEndsTheProgramThere) {
+  word.whileDialogOpen = [&] { desktop.window.EndTask(); };
+  Start();
+  EXPECT_FALSE(desktop.window.IsOpen());
+  EXPECT_FALSE(desktop.tray.tip.has_value());
+  EXPECT_FALSE(desktop.hook.Installed());
+  EXPECT_TRUE(WordQuit());
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// "End task" while the synonym menu's thesaurus dialog is open: the program ends without an
+// error box and pastes nothing.
+TEST_F(LifecycleTest, EndTaskDuringTheSelectionsThesaurusDialogEndsQuietly) {
+  Start();
+  desktop.clipboard.OtherProgramCopiesText(u"copied earlier");
+  Select(u"a ", u"big", u" dog");
+  word.whileDialogOpen = [&] { desktop.window.EndTask(); };
+  word.dialogReplacement = u"large";
+  desktop.menus.answers.push_back(MenuAnswer::Choose(Command::ThesaurusOnSelection));
+  desktop.keyboard.UserPresses(Key::Alt);
+  desktop.hook.Deliver(MouseEvent::RightButtonDown);
+  desktop.hook.Deliver(MouseEvent::RightButtonUp);
+  desktop.clock.Pass(1.0);
+
+  EXPECT_FALSE(desktop.window.IsOpen());
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(desktop.foreground.text, u"a big dog");
+  EXPECT_EQ(desktop.clipboard.Held(), fake::Clipboard::TextFormats(u"copied earlier"));
 }
 
 }  // namespace

@@ -1,103 +1,85 @@
-// The synonym menu: its header, its synonym items rebuilt at each popup, and its items'
-// actions.
-#include "desktop_fixture.h"
-#include "platform/fake/fake_foreground.h"
+// The synonym menu: its header, its synonym items rebuilt at each popup, and what its items do.
+#include "program_fixture.h"
 
 namespace wl::test {
 namespace {
 
-using fake::Foreground;
-using fake::Toolkit;
+using fake::MenuAnswer;
 using Captions = std::vector<std::u16string>;
 
-class PopupMenuTest : public DesktopTest {
+class SynonymMenuTest : public ProgramTest {
  protected:
   void SetUp() override {
-    DesktopTest::SetUp();
-    fake::Word().thesaurus = {
+    word.thesaurus = {
         {u"big", {{u"large", u"huge", u"vast"}, {u"important"}}},
         {u"huge", {{u"enormous", u"giant", u"immense", u"colossal"}}},
         {u"small", {{u"little"}}},
         {u"rhythm", {{u"R&B", u"beat"}}},
     };
-    StartAndClearLog();
-    fake::OtherProgramCopiesText(u"copied earlier");
+    Start();
+    desktop.clipboard.OtherProgramCopiesText(u"copied earlier");
   }
 
-  // The user has selected `word` in a program and captured it (Alt already let go).
-  static void Capture(const std::u16string& word) {
-    fake::OpenForeground(u"a " + word + u" dog", 2, word.size());
-    modPopup::CaptureSelection(18);
+  // The user selects the word in "a <word> dog" and makes the gesture.
+  void GestureOn(const std::u16string& word, MenuAnswer answer = MenuAnswer::Cancel()) {
+    Select(u"a ", word, u" dog");
+    Gesture(std::move(answer));
   }
 
-  static void PopUp(std::optional<MenuItemId> choose = std::nullopt) {
-    Toolkit().menuAnswers.push_back({choose, nullptr});
-    modPopup::ShowSynonymMenu();
-  }
-
-  // The menu as it stood when it popped up last: every item's caption, and whether it showed.
-  static std::vector<std::pair<std::u16string, bool>> Shown() {
-    std::vector<std::pair<std::u16string, bool>> out;
-    for (const auto& item : Toolkit().menusShown.back().Items()) {
-      out.emplace_back(item.caption, item.visible);
-    }
-    return out;
-  }
-
-  // The synonym items that showed, in menu order, checked to stand where they belong.
-  static Captions ShownSynonyms() {
+  // The synonym items of the last menu, each checked to paste its own synonym.
+  Captions Synonyms() const {
     Captions out;
-    const auto& items = Toolkit().menusShown.back().Items();
-    int16_t previous = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (items[i].id.name != "mnuSyn" || items[i].id.index == 0) continue;
-      EXPECT_GT(items[i].id.index, previous) << "elements stand in index order";
-      previous = items[i].id.index;
-      EXPECT_TRUE(items[i].visible);
-      EXPECT_EQ(items[i - 1].id.name, "mnuSyn") << "after the template or the one before";
-      out.push_back(items[i].caption);
+    for (const MenuItem& item : LastMenu()) {
+      if (item.command != Command::PasteSynonym) continue;
+      EXPECT_EQ(item.index, static_cast<int>(out.size()) + 1) << "numbered in menu order";
+      out.push_back(item.caption);
     }
     return out;
   }
 };
 
-TEST_F(PopupMenuTest, TheHeaderQuotesTheSelectionUpToThirtyUnits) {
-  const std::u16string thirty(30, u'x');
-  const std::u16string smile = u"\U0001F600";  // two UTF-16 units
-  const struct {
-    const char* name;
-    std::u16string text;
-    std::u16string caption;
-    bool enabled;
-  } cases[] = {
-      {"empty", u"", u"(No text selected)", false},
-      {"one unit", u"a", u"'a'", true},
-      {"30 units, whole", thirty, u"'" + thirty + u"'", true},
-      {"31 units, cut", thirty + u"y", u"'" + thirty + u"...'", true},
-      {"a pair ending at unit 30", std::u16string(28, u'x') + smile,
-       u"'" + std::u16string(28, u'x') + smile + u"'", true},
-      {"a pair across the cut", std::u16string(29, u'x') + smile + u"z",
-       u"'" + std::u16string(29, u'x') + u"...'", true},
-      {"an ampersand shows literally", u"R&B", u"'R&&B'", true},
-      {"ampersands count as one unit", std::u16string(29, u'x') + u"&&",
-       u"'" + std::u16string(29, u'x') + u"&&...'", true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    modPopup::SetSelectionHeader(u"something before");
-    modPopup::SetSelectionHeader(c.text);
-    const MenuItem& header = frmHelp::mnuWordlark().Item({"mnuLarkSelection"});
-    EXPECT_EQ(header.caption, c.caption);
-    EXPECT_EQ(header.enabled, c.enabled);
-  }
+struct HeaderCase {
+  std::string name;
+  std::u16string selection;
+  std::u16string caption;
+  bool enabled;
+};
+
+class SynonymMenuHeader : public SynonymMenuTest,
+                          public ::testing::WithParamInterface<HeaderCase> {};
+
+// The header quotes the selection up to 30 UTF-16 units, never splitting a character.
+TEST_P(SynonymMenuHeader, QuotesTheSelectionUpToThirtyUnits) {
+  GestureOn(u"something before");
+  GestureOn(GetParam().selection);
+  const MenuItem& header = LastMenu().front();
+  EXPECT_EQ(header.caption, GetParam().caption);
+  EXPECT_EQ(header.enabled, GetParam().enabled);
+  EXPECT_EQ(header.command, Command::None);
 }
 
+const std::u16string kThirty(30, u'x');
+const std::u16string kSmile = u"\U0001F600";  // two UTF-16 units
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SynonymMenuHeader,
+    ::testing::Values(
+        HeaderCase{"nothing selected", u"", u"(No text selected)", false},
+        HeaderCase{"one unit", u"a", u"'a'", true},
+        HeaderCase{"30 units whole", kThirty, u"'" + kThirty + u"'", true},
+        HeaderCase{"31 units cut", kThirty + u"y", u"'" + kThirty + u"...'", true},
+        HeaderCase{"a pair ending at unit 30", std::u16string(28, u'x') + kSmile,
+                   u"'" + std::u16string(28, u'x') + kSmile + u"'", true},
+        HeaderCase{"a pair across the cut", std::u16string(29, u'x') + kSmile + u"z",
+                   u"'" + std::u16string(29, u'x') + u"...'", true},
+        HeaderCase{"an ampersand shows literally", u"R&B", u"'R&&B'", true},
+        HeaderCase{"ampersands count as one unit", std::u16string(29, u'x') + u"&&",
+                   u"'" + std::u16string(29, u'x') + u"&&...'", true}),
+    kByName);
+
 // Each popup looks the selection up anew and leaves none of the earlier items behind.
-TEST_F(PopupMenuTest, EachPopupRebuildsTheSynonymItems) {
-  const struct {
-    std::u16string word;
-    Captions synonyms;
-  } popups[] = {
+TEST_F(SynonymMenuTest, EachPopupRebuildsTheSynonymItems) {
+  const std::vector<std::pair<std::u16string, Captions>> popups = {
       {u"big", {u"large", u"huge", u"vast"}},
       {u"huge", {u"enormous", u"giant", u"immense", u"colossal"}},  // more
       {u"small", {u"little"}},                                      // fewer
@@ -105,182 +87,189 @@ TEST_F(PopupMenuTest, EachPopupRebuildsTheSynonymItems) {
       {u"big", {u"large", u"huge", u"vast"}},                       // looked up again
       {u"rhythm", {u"R&&B", u"beat"}},                              // shown literally
   };
-  for (const auto& popup : popups) {
-    SCOPED_TRACE(Utf8(popup.word));
-    modPopup::SelectedText = popup.word;
-    PopUp();
-    EXPECT_EQ(ShownSynonyms(), popup.synonyms);
-    EXPECT_EQ(frmHelp::mnuWordlark().UpperBound("mnuSyn"),
-              static_cast<int16_t>(popup.synonyms.size()));
+  for (const auto& [looked, synonyms] : popups) {
+    SCOPED_TRACE(Utf8(looked));
+    GestureOn(looked);
+    EXPECT_EQ(Synonyms(), synonyms);
   }
-  EXPECT_EQ(fake::LogOf("Word.SynonymInfo(").size(), std::size(popups)) << "nothing cached";
-  EXPECT_EQ(fake::Word().liveObjects, 0) << "each lookup is released at once";
+  EXPECT_EQ(WordCalls("SynonymInfo(").size(), popups.size()) << "nothing cached";
+  EXPECT_EQ(word.liveObjects, 0) << "each lookup is released at once";
 }
 
-TEST_F(PopupMenuTest, TheFixedItemsFrameTheSynonymsAndTheTemplateNeverShows) {
-  modPopup::SelectedText = u"small";
-  modPopup::SetSelectionHeader(u"small");
-  PopUp();
-  EXPECT_EQ(Shown(), (std::vector<std::pair<std::u16string, bool>>{
-                         {u"'small'", true},
-                         {u"-", true},
-                         {u"mnuSyn", false},
-                         {u"little", true},
-                         {u"&Thesaurus...", true},
-                         {u"-", true},
-                         {u"&Cancel", true},
-                         {u"E&xit Wordlark", true},
-                     }));
-}
-
-// What the word processor answers, however odd, decides the items; the word goes unchanged.
-TEST_F(PopupMenuTest, TheLookupTakesTheSelectionAsItIsAndShowsTheFirstMeaningOnly) {
-  const struct {
-    const char* name;
-    std::u16string word;
-    std::optional<int32_t> meaningCount;
-    std::optional<word::TextArray> list;
-    Captions synonyms;
-  } cases[] = {
-      {"the empty selection is looked up too", u"", {}, {}, {}},
-      {"untrimmed, in its own case", u" Big ", {}, {}, {}},
-      {"a negative meaning count goes on",
-       u"x",
-       -1,
-       word::TextArray{1, {u"a", u"b"}},
-       {u"a", u"b"}},
-      {"meaning count 0 stops", u"big", 0, word::TextArray{1, {u"a"}}, {}},
-      {"upper bound 0 adds nothing", u"x", 1, word::TextArray{1, {}}, {}},
-      {"element 0 never shows", u"x", 1, word::TextArray{0, {u"zero", u"one"}}, {u"one"}},
-      {"a list from index 3 shows its elements",
-       u"x",
-       1,
-       word::TextArray{3, {u"c", u"d"}},
-       {u"c", u"d"}},
-      {"an upper bound below 0 adds nothing", u"x", 1, word::TextArray{-3, {u"a", u"b"}}, {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    fake::Word().meaningCountOverride = c.meaningCount;
-    fake::Word().synonymListOverride = c.list;
-    modPopup::SelectedText = u"big";
-    PopUp();  // items of an earlier popup, to be removed
-    modPopup::SelectedText = c.word;
-    PopUp();
-    EXPECT_EQ(fake::LogOf("Word.SynonymInfo(").back(),
-              "Word.SynonymInfo(\"" + Utf8(c.word) + "\",Missing)");
-    EXPECT_EQ(ShownSynonyms(), c.synonyms);
-    fake::Word().meaningCountOverride = 0;
-    PopUp();
-    EXPECT_TRUE(ShownSynonyms().empty()) << "and the next popup removes them all";
-    EXPECT_TRUE(Boxes().empty());
+TEST_F(SynonymMenuTest, TheFixedItemsFrameTheSynonyms) {
+  GestureOn(u"small");
+  std::vector<std::tuple<std::u16string, Command, bool>> items;
+  for (const MenuItem& item : LastMenu()) {
+    items.emplace_back(item.separator ? u"-" : item.caption, item.command, item.enabled);
   }
-  EXPECT_EQ(fake::CountOf("Word.SynonymInfo.SynonymList(i16:1)"), 2u) << "meaning 1, 16 bits";
+  EXPECT_EQ(items, (std::vector<std::tuple<std::u16string, Command, bool>>{
+                       {u"'small'", Command::None, true},
+                       {u"-", Command::None, true},
+                       {u"little", Command::PasteSynonym, true},
+                       {u"&Thesaurus...", Command::ThesaurusOnSelection, true},
+                       {u"-", Command::None, true},
+                       {u"&Cancel", Command::None, true},
+                       {u"E&xit Wordlark", Command::Exit, true},
+                   }));
 }
 
-TEST_F(PopupMenuTest, AListLongerThanSixteenBitIndicesHoldIsCut) {
-  fake::Word().meaningCountOverride = 1;
-  fake::Word().synonymListOverride = word::TextArray{1, std::vector<std::u16string>(40000, u"w")};
-  PopUp();
-  EXPECT_EQ(frmHelp::mnuWordlark().UpperBound("mnuSyn"), modPopup::kMaxSynonymItems);
+struct LookupCase {
+  std::string name;
+  std::u16string selection;
+  std::optional<int32_t> meaningCount;
+  std::optional<word::TextArray> list;
+  Captions synonyms;
+};
+
+class SynonymLookup : public SynonymMenuTest, public ::testing::WithParamInterface<LookupCase> {};
+
+// What the word processor answers, however odd, decides the items; the selection is looked up
+// as it is, and only its first meaning's synonyms show.
+TEST_P(SynonymLookup, ShowsTheFirstMeaningOfTheSelectionAsItIs) {
+  GestureOn(u"big");  // items of an earlier popup, to be removed
+  word.meaningCountOverride = GetParam().meaningCount;
+  word.synonymListOverride = GetParam().list;
+  GestureOn(GetParam().selection);
+  EXPECT_EQ(WordCalls("SynonymInfo(").back(),
+            "SynonymInfo(\"" + Utf8(GetParam().selection) + "\",Missing)");
+  EXPECT_EQ(Synonyms(), GetParam().synonyms);
   EXPECT_TRUE(Boxes().empty());
 }
 
-// Choosing a synonym pastes that synonym itself; the header and Cancel only close the menu.
-TEST_F(PopupMenuTest, ChoosingAnItemPastesExactlyItsTextOrNothing) {
-  const struct {
-    const char* name;
-    std::u16string word;
-    std::optional<MenuItemId> choose;
-    std::u16string textAfter;
-  } cases[] = {
-      {"the second synonym", u"big", MenuItemId{"mnuSyn", 2}, u"a huge dog"},
-      {"a synonym with &", u"rhythm", MenuItemId{"mnuSyn", 1}, u"a R&B dog"},
-      {"the header", u"big", MenuItemId{"mnuLarkSelection"}, u"a big dog"},
-      {"Cancel", u"big", MenuItemId{"mnuLarkCancel"}, u"a big dog"},
-      {"closed without a choice", u"big", std::nullopt, u"a big dog"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    Capture(c.word);
-    fake::Log().clear();
-    PopUp(c.choose);
-    fake::Pump();
-    EXPECT_EQ(Foreground().text, c.textAfter);
-    EXPECT_EQ(fake::Clipboard().formats.at(fake::kTextFormat), fake::TextBytes(u"copied earlier"))
-        << "the clipboard is as before the gesture, chosen or cancelled";
-    if (c.textAfter == u"a big dog") {
-      EXPECT_EQ(fake::CountOf("Clipboard.SetText"), 0u);
-    }
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SynonymLookup,
+    ::testing::Values(
+        LookupCase{"the empty selection", u"", {}, {}, {}},
+        LookupCase{"untrimmed in its own case", u" Big ", {}, {}, {}},
+        LookupCase{"the first meaning only", u"big", {}, {}, {u"large", u"huge", u"vast"}},
+        LookupCase{"a negative meaning count goes on", u"x", -1, word::TextArray{1, {u"a", u"b"}},
+                   {u"a", u"b"}},
+        LookupCase{"meaning count 0 stops", u"x", 0, word::TextArray{1, {u"a"}}, {}},
+        LookupCase{"an empty list", u"x", 1, word::TextArray{1, {}}, {}},
+        LookupCase{"element 0 never shows", u"x", 1, word::TextArray{0, {u"zero", u"one"}},
+                   {u"one"}},
+        LookupCase{"a list from index 3", u"x", 1, word::TextArray{3, {u"c", u"d"}},
+                   {u"c", u"d"}},
+        LookupCase{"an upper bound below 0", u"x", 1, word::TextArray{-3, {u"a", u"b"}}, {}}),
+    kByName);
+
+TEST_F(SynonymMenuTest, TheFirstMeaningIsAskedForByNumberOneIn16Bits) {
+  GestureOn(u"big");
+  EXPECT_EQ(WordCalls("SynonymInfo.SynonymList"),
+            std::vector<std::string>{"SynonymInfo.SynonymList(i16:1)"});
 }
 
-// The thesaurus item pastes whatever the document holds when the dialog is gone.
-TEST_F(PopupMenuTest, TheThesaurusItemPastesWhatTheDocumentHoldsAfterTheDialog) {
-  const struct {
-    const char* name;
-    std::function<void()> arrange;
-    std::u16string textAfter;
-    size_t boxes;
-  } cases[] = {
-      {"a replacement chosen", [] { fake::Word().dialogReplacement = u"giant"; }, u"a giant dog",
-       0},
-      {"closed without a choice", [] {}, u"a big dog", 0},
-      {"the dialog failed", [] { fake::Word().failAt["Range.CheckSynonyms"] = u"No dialog"; },
-       u"a big dog", 1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    Capture(u"big");
-    c.arrange();
-    fake::Log().clear();
-    PopUp(MenuItemId{"mnuLarkThesaurus"});
-    fake::Pump();
-    EXPECT_EQ(fake::CountOf("Word.Range.Text=(\"big\")"), 1u)
-        << "the dialog opens on the selection";
-    EXPECT_EQ(fake::CountOf("Clipboard.SetText"), 1u) << "pasted in every case";
-    EXPECT_EQ(Foreground().text, c.textAfter);
-    EXPECT_EQ(Boxes().size(), c.boxes);
-  }
+TEST_F(SynonymMenuTest, AListLongerThanTheMenuHoldsIsCut) {
+  word.meaningCountOverride = 1;
+  std::vector<std::u16string> many(40000, u"w");
+  many[kMaxSynonymItems - 1] = u"last shown";
+  word.synonymListOverride = word::TextArray{1, many};
+  GestureOn(u"big");
+  const Captions synonyms = Synonyms();
+  ASSERT_EQ(synonyms.size(), static_cast<size_t>(kMaxSynonymItems));
+  EXPECT_EQ(synonyms.back(), u"last shown");
+  EXPECT_TRUE(Boxes().empty());
 }
 
-// Failures the word processor raises on these roads are reported, and the menu still works.
-TEST_F(PopupMenuTest, AFailingLookupIsReportedAndTheMenuStillOpensWithoutSynonyms) {
-  for (const char* member :
-       {"SynonymInfo", "SynonymInfo.MeaningCount", "SynonymInfo.SynonymList"}) {
-    SCOPED_TRACE(member);
-    SetUp();
-    modPopup::SelectedText = u"big";
-    PopUp();
-    fake::Word().failAt[member] = u"The thesaurus is busy";
-    PopUp();
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_NE(Boxes()[0].text.find(u"THE THESAURUS IS BUSY"), std::u16string::npos);
-    EXPECT_EQ(Toolkit().menusShown.size(), 2u) << "the menu opens all the same";
-    EXPECT_TRUE(ShownSynonyms().empty()) << "the old items went before the lookup";
-    EXPECT_EQ(fake::Word().liveObjects, 0);
-  }
+struct ChoiceCase {
+  std::string name;
+  std::u16string selection;
+  MenuAnswer answer;
+  std::u16string textAfter;
+};
+
+class SynonymChoice : public SynonymMenuTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+// A synonym pastes exactly its own text; the header and Cancel only close the menu. The
+// clipboard is as it was before the gesture in every case.
+TEST_P(SynonymChoice, PastesExactlyItsTextOrNothing) {
+  GestureOn(GetParam().selection, GetParam().answer);
+  EXPECT_EQ(desktop.foreground.text, GetParam().textAfter);
+  EXPECT_EQ(desktop.clipboard.Held(), fake::Clipboard::TextFormats(u"copied earlier"));
+  EXPECT_TRUE(desktop.keyboard.NoneLeftDown());
+  EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(PopupMenuTest, AFailingDocumentReadIsReportedAndPastesNothing) {
-  Capture(u"big");
-  fake::Word().failAt["Range.Text"] = u"The document has gone away";
-  fake::Log().clear();
-  Toolkit().menuAnswers.push_back({MenuItemId{"mnuLarkThesaurus"}, nullptr});
-  EXPECT_NO_THROW(modPopup::ShowSynonymMenu());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SynonymChoice,
+    ::testing::Values(
+        ChoiceCase{"the second synonym", u"big", MenuAnswer::Choose(Command::PasteSynonym, 2),
+                   u"a huge dog"},
+        ChoiceCase{"a synonym with an ampersand", u"rhythm",
+                   MenuAnswer::Choose(Command::PasteSynonym, 1), u"a R&B dog"},
+        ChoiceCase{"the header or Cancel", u"big", MenuAnswer::Choose(Command::None),
+                   u"a big dog"},
+        ChoiceCase{"closed without a choice", u"big", MenuAnswer::Cancel(), u"a big dog"}),
+    kByName);
+
+struct DialogCase {
+  std::string name;
+  std::function<void(fake::WordProcessor&)> arrange;
+  std::u16string textAfter;
+  size_t boxes;
+};
+
+class ThesaurusItem : public SynonymMenuTest, public ::testing::WithParamInterface<DialogCase> {};
+
+// The thesaurus item opens the dialog on the selection and pastes whatever the document holds
+// when the dialog is gone, also when the dialog failed.
+TEST_P(ThesaurusItem, PastesWhatTheDocumentHoldsAfterTheDialog) {
+  GetParam().arrange(word);
+  word.dialogOpenedOn.clear();
+  GestureOn(u"big", MenuAnswer::Choose(Command::ThesaurusOnSelection));
+  EXPECT_EQ(WordCalls("Range.Text=").back(), "Range.Text=(\"big\")");
+  EXPECT_EQ(desktop.foreground.shortcutsSeen.back(), "Ctrl+V") << "pasted in every case";
+  EXPECT_EQ(desktop.foreground.text, GetParam().textAfter);
+  EXPECT_EQ(desktop.clipboard.Held(), fake::Clipboard::TextFormats(u"copied earlier"));
+  EXPECT_EQ(Boxes().size(), GetParam().boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThesaurusItem,
+    ::testing::Values(
+        DialogCase{"a replacement chosen", [](auto& w) { w.dialogReplacement = u"giant"; },
+                   u"a giant dog", 0},
+        DialogCase{"closed without a choice", [](auto&) {}, u"a big dog", 0},
+        DialogCase{"the dialog failed",
+                   [](auto& w) { w.failAt["Range.CheckSynonyms"] = u"No dialog"; }, u"a big dog",
+                   1}),
+    kByName);
+
+class FailingLookup : public SynonymMenuTest, public ::testing::WithParamInterface<std::string> {};
+
+// A failing lookup is reported, and the menu opens all the same, without synonyms: the old
+// items went before the lookup.
+TEST_P(FailingLookup, IsReportedAndTheMenuStillOpensWithoutSynonyms) {
+  GestureOn(u"big");
+  word.failAt[GetParam()] = u"The thesaurus is busy";
+  GestureOn(u"big");
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_NE(Boxes()[0].text.find(u"THE DOCUMENT HAS GONE AWAY"), std::u16string::npos);
-  EXPECT_EQ(fake::CountOf("Clipboard.SetText"), 0u);
-  EXPECT_EQ(Foreground().text, u"a big dog");
+  EXPECT_EQ(Boxes()[0].text, GeneralBox(u"THE THESAURUS IS BUSY"));
+  EXPECT_EQ(desktop.menus.shown.size(), 2u);
+  EXPECT_TRUE(Synonyms().empty());
+  EXPECT_EQ(word.liveObjects, 0);
 }
 
-TEST_F(PopupMenuTest, ExitFromTheMenuEndsTheProgram) {
-  PopUp(MenuItemId{"mnuLarkExit"});
-  EXPECT_FALSE(Toolkit().loaded);
-  EXPECT_EQ(fake::CountOf("Word.Quit(i32:0,Missing,Missing)"), 1u);
+INSTANTIATE_TEST_SUITE_P(Members, FailingLookup,
+                         ::testing::Values("SynonymInfo", "SynonymInfo.MeaningCount",
+                                           "SynonymInfo.SynonymList"),
+                         [](const auto& info) { return CaseName(info.param); });
+
+TEST_F(SynonymMenuTest, AFailingDocumentReadIsReportedAndPastesNothing) {
+  word.failAt["Range.Text"] = u"The document has gone away";
+  GestureOn(u"big", MenuAnswer::Choose(Command::ThesaurusOnSelection));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, GeneralBox(u"THE DOCUMENT HAS GONE AWAY"));
+  EXPECT_EQ(desktop.foreground.text, u"a big dog");
+  EXPECT_EQ(desktop.foreground.shortcutsSeen, std::vector<std::string>{"Ctrl+C"}) << "no paste";
+  EXPECT_TRUE(desktop.window.IsOpen());
+}
+
+TEST_F(SynonymMenuTest, ExitFromTheMenuEndsTheProgram) {
+  GestureOn(u"big", MenuAnswer::Choose(Command::Exit));
+  EXPECT_FALSE(desktop.window.IsOpen());
+  EXPECT_TRUE(WordQuit());
+  EXPECT_EQ(desktop.foreground.text, u"a big dog");
 }
 
 }  // namespace

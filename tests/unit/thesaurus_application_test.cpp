@@ -1,6 +1,5 @@
 // The embedded thesaurus in the word processor's place: the automation members the program
 // calls, the thesaurus dialog's model driven as a user would, and finding the data files.
-#include "platform/automation.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "thesaurus/application.h"
@@ -37,6 +36,15 @@ std::u16string DescriptionOf(const std::function<void()>& call) {
     return failure.Description();
   }
   return u"(no failure)";
+}
+
+std::optional<FailureKind> KindOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const Failure& failure) {
+    return failure.Kind();
+  }
+  return std::nullopt;
 }
 
 class ThesaurusApplicationTest : public ::testing::Test {
@@ -350,6 +358,7 @@ TEST_F(ThesaurusDataFilesTest, TheEnvironmentVariableNamesAThesaurusOfOnesOwn) {
   EXPECT_EQ(DescriptionOf([&] { thesaurus::FindDataFiles(Places()); }),
             Utf16("WORDLARK_THESAURUS names the thesaurus " + folder_.Path() + "/none.dat, but " +
                   folder_.Path() + "/none.dat is not there."));
+  EXPECT_EQ(KindOf([&] { thesaurus::FindDataFiles(Places()); }), FailureKind::ThesaurusDataMissing);
 }
 
 TEST_F(ThesaurusDataFilesTest, WithoutAnyThesaurusTheFailureSaysWhichPackageToInstall) {
@@ -370,7 +379,9 @@ TEST_F(ThesaurusDataFilesTest, WithoutAnyThesaurusTheFailureSaysWhichPackageToIn
     environment_ = {{"LANG", c.lang}};
     const std::u16string description = DescriptionOf([&] { thesaurus::FindDataFiles(Places()); });
     EXPECT_NE(description.find(c.advice), std::u16string::npos) << Utf8(description);
-    EXPECT_EQ(description.find(automation::kCantCreateObject), std::u16string::npos);
+    EXPECT_EQ(KindOf([&] { thesaurus::FindDataFiles(Places()); }),
+              FailureKind::ThesaurusDataMissing)
+        << "a plain box, not the word processor's";
   }
 }
 

@@ -180,6 +180,7 @@ TEST(ThesaurusFileReader, DamagedFilesFailNamingTheFileAndTheLine) {
       for (int32_t i = 0; i < lookup.MeaningCount(); ++i) lookup.Synonyms(i);
       ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
+      EXPECT_EQ(failure.Kind(), FailureKind::ThesaurusDataDamaged);
       EXPECT_EQ(Utf8(failure.Description())
                     .find("The thesaurus file " + blamed + " is damaged at line " +
                           std::to_string(c.line) + ": "),
@@ -196,6 +197,7 @@ TEST(ThesaurusFileReader, AMissingFileFailsNamingIt) {
     ThesaurusFile::Open(data);
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Kind(), FailureKind::ThesaurusDataDamaged);
     EXPECT_EQ(Utf8(failure.Description()),
               "The thesaurus file " + folder.Path() +
                   "/th_xx_v2.idx cannot be read: No such file or directory.");

@@ -1,284 +1,233 @@
-// The text transfer: the capture's copy and the paste, their keys and pumps, and the
-// clipboard that is only borrowed.
-#include <cmath>
+// The text transfer: the keys of the copy and the paste, the waits, and the clipboard that is
+// only borrowed.
+#include <gtest/gtest.h>
 
-#include "desktop_fixture.h"
-#include "platform/fake/fake_foreground.h"
+#include <functional>
+#include <utility>
+
+#include "app/help_window.h"
+#include "case_name.h"
+#include "platform/fake/desktop.h"
+#include "popup/text_transfer.h"
 
 namespace wl::test {
 namespace {
 
-using fake::Clipboard;
-using fake::Foreground;
-using fake::Keyboard;
-
-constexpr int32_t kAlt = 18;
-
-using Formats = std::map<std::string, std::vector<uint8_t>>;
+using Formats = fake::Clipboard::Formats;
 
 const Formats kImage = {{"image/png", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0x7F}}};
+const Formats kEarlier = fake::Clipboard::TextFormats(u"copied earlier");
 
-class TransferTest : public DesktopTest {
+// The transfer alone on a fresh desktop: the user has selected "quick" in an editor and holds
+// the gesture's Alt.
+class TransferTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DesktopTest::SetUp();
-    StartAndClearLog();
-    fake::OtherProgramCopiesText(u"copied earlier");
-    fake::OpenForeground(u"The quick brown fox", 4, 5);  // "quick"
-    fake::UserPresses(kAlt);                             // the gesture's Alt
+    desktop.clipboard.OtherProgramCopiesText(u"copied earlier");
+    desktop.foreground.Open(u"The quick brown fox", 4, 5);
+    desktop.keyboard.UserPresses(Key::Alt);
   }
 
-  // The transfer's own steps: clipboard calls, key events and key state, and the pumps.
-  static std::vector<std::string> Transfer() {
-    std::vector<std::string> out;
-    for (const auto& e : fake::Log()) {
-      if (e.rfind("Clipboard.", 0) == 0 || e.rfind("keybd_event", 0) == 0 ||
-          e.rfind("KeyPhysicallyDown", 0) == 0 || e == "DoEvents") {
-        out.push_back(e);
-      }
-    }
-    return out;
-  }
+  std::string KeysSent() const { return fake::Describe(desktop.keyboard.sent); }
 
-  static std::u16string Header() {
-    return frmHelp::mnuWordlark().Item({"mnuLarkSelection"}).caption;
-  }
-
-  static bool NoKeyLeftDown() {
-    for (int32_t vk : {17, 67, 86}) {
-      if (Keyboard().down[vk]) return false;
-    }
-    return Keyboard().down[kAlt] == Keyboard().physicallyDown[kAlt];
-  }
+  fake::Desktop desktop{HelpWindowLayout()};
+  TextTransfer transfer{desktop.keyboard, desktop.clipboard, desktop.loop};
 };
 
-TEST_F(TransferTest, CaptureSendsItsKeysInOrderEachFollowedByAPump) {
-  Foreground().copyDelay = 0;  // copies at the pump that follows the C key
-  modPopup::CaptureSelection(kAlt);
-  EXPECT_EQ(Transfer(), (std::vector<std::string>{
-                            "Clipboard.Save",
-                            "DoEvents",
-                            "keybd_event(232,0,0,0)",  // the mask key: Alt's release is no tap
-                            "DoEvents",
-                            "keybd_event(232,0,2,0)",
-                            "DoEvents",
-                            "keybd_event(18,0,2,0)",
-                            "DoEvents",
-                            "keybd_event(17,0,0,0)",
-                            "DoEvents",
-                            "keybd_event(67,0,0,0)",
-                            "DoEvents",
-                            "keybd_event(67,0,2,0)",
-                            "DoEvents",
-                            "keybd_event(17,0,2,0)",
-                            "DoEvents",
-                            "KeyPhysicallyDown(18)",
-                            "keybd_event(18,0,0,0)",
-                            "DoEvents",
-                            "Clipboard.GetText",
-                            "Clipboard.Restore",
-                        }));
-  EXPECT_EQ(modPopup::SelectedText, u"quick");
-  EXPECT_EQ(Foreground().shortcutsSeen, std::vector<std::string>{"Ctrl+C"})
-      << "the program sees Ctrl+C without the held Alt";
-  EXPECT_TRUE(NoKeyLeftDown());
+// The program must see Ctrl+C, not Ctrl+Alt+C; the user's Alt goes back down after it.
+TEST_F(TransferTest, CaptureLetsGoOfAltAroundCtrlCAndGivesTheClipboardBack) {
+  EXPECT_EQ(transfer.CaptureSelection(), u"quick");
+  EXPECT_EQ(KeysSent(), "-Alt +Ctrl +C -C -Ctrl +Alt");
+  EXPECT_EQ(desktop.foreground.shortcutsSeen, std::vector<std::string>{"Ctrl+C"});
+  EXPECT_EQ(desktop.clipboard.Held(), kEarlier);
+  EXPECT_TRUE(desktop.keyboard.NoneLeftDown());
 }
 
-TEST_F(TransferTest, PasteSendsCtrlVEachKeyFollowedByAPumpThenPausesAndGivesTheClipboardBack) {
-  fake::UserReleases(kAlt);      // let go once the menu was up
-  fake::SetSecondsPerPump(0.1);  // the pause then takes two pumps
-  modPopup::PasteReplacement(u"swift");
-  EXPECT_EQ(Transfer(), (std::vector<std::string>{
-                            "Clipboard.Save",
-                            "Clipboard.SetText",
-                            "DoEvents",
-                            "keybd_event(17,0,0,0)",
-                            "DoEvents",
-                            "keybd_event(86,0,0,0)",
-                            "DoEvents",
-                            "keybd_event(86,0,2,0)",
-                            "DoEvents",
-                            "keybd_event(17,0,2,0)",
-                            "DoEvents",
-                            "DoEvents",
-                            "DoEvents",
-                            "Clipboard.Restore",
-                        }));
-  EXPECT_EQ(Foreground().text, u"The swift brown fox");
-  EXPECT_EQ(fake::Clipboard().formats.at(fake::kTextFormat), fake::TextBytes(u"copied earlier"));
+TEST_F(TransferTest, PasteAfterAltWasLetGoSendsCtrlVAlone) {
+  desktop.keyboard.UserReleases(Key::Alt);
+  transfer.PasteReplacement(u"swift");
+  EXPECT_EQ(KeysSent(), "+Ctrl +V -V -Ctrl");
+  EXPECT_EQ(desktop.foreground.text, u"The swift brown fox");
+  EXPECT_EQ(desktop.clipboard.Held(), kEarlier);
 }
 
 TEST_F(TransferTest, PasteWithAltStillHeldLetsGoOfItAroundCtrlV) {
-  modPopup::PasteReplacement(u"swift");
-  EXPECT_EQ(fake::LogOf("keybd_event"), (std::vector<std::string>{
-                                            "keybd_event(232,0,0,0)",  // masked, as in the copy
-                                            "keybd_event(232,0,2,0)",
-                                            "keybd_event(18,0,2,0)",
-                                            "keybd_event(17,0,0,0)",
-                                            "keybd_event(86,0,0,0)",
-                                            "keybd_event(86,0,2,0)",
-                                            "keybd_event(17,0,2,0)",
-                                            "keybd_event(18,0,0,0)",
-                                        }));
-  EXPECT_EQ(Foreground().shortcutsSeen, std::vector<std::string>{"Ctrl+V"});
-  EXPECT_EQ(Foreground().text, u"The swift brown fox");
-  EXPECT_TRUE(NoKeyLeftDown());
+  transfer.PasteReplacement(u"swift");
+  EXPECT_EQ(KeysSent(), "-Alt +Ctrl +V -V -Ctrl +Alt");
+  EXPECT_EQ(desktop.foreground.shortcutsSeen, std::vector<std::string>{"Ctrl+V"});
+  EXPECT_EQ(desktop.foreground.text, u"The swift brown fox");
+  EXPECT_TRUE(desktop.keyboard.NoneLeftDown());
 }
 
 // The capture pressed Alt again for the user, so the program takes Alt as held until a release
-// of ours reaches it. The user's own release does not when our menu has the keyboard at that
-// moment (so on Windows): the paste releases Alt, masked, before Ctrl+V even though the
-// system reads Alt as up. Once released, a later paste has nothing to release.
+// of ours reaches it; the user's own release does not when our menu has the keyboard (so on
+// Windows). The paste releases it before Ctrl+V although the system reads Alt as up. Once
+// released, a later paste has nothing to release.
 TEST_F(TransferTest, PasteReleasesTheAltThatTheCapturePressedAgain) {
-  Foreground().copyDelay = 0;
-  modPopup::CaptureSelection(kAlt);
-  fake::UserReleases(kAlt);  // while our menu is up
-  for (bool first : {true, false}) {
-    SCOPED_TRACE(first ? "the paste after the capture" : "a second paste");
-    fake::Log().clear();
-    modPopup::PasteReplacement(u"swift");
-    std::vector<std::string> expected;
-    if (first)
-      expected = {"keybd_event(232,0,0,0)", "keybd_event(232,0,2,0)", "keybd_event(18,0,2,0)"};
-    for (const char* k : {"keybd_event(17,0,0,0)", "keybd_event(86,0,0,0)", "keybd_event(86,0,2,0)",
-                          "keybd_event(17,0,2,0)"}) {
-      expected.push_back(k);
-    }
-    EXPECT_EQ(fake::LogOf("keybd_event"), expected);
-    EXPECT_EQ(Foreground().shortcutsSeen.back(), "Ctrl+V");
-    EXPECT_TRUE(NoKeyLeftDown());
+  transfer.CaptureSelection();
+  desktop.keyboard.UserReleases(Key::Alt);  // while our menu is up
+  for (const std::string expected : {"-Alt +Ctrl +V -V -Ctrl", "+Ctrl +V -V -Ctrl"}) {
+    desktop.keyboard.sent.clear();
+    transfer.PasteReplacement(u"swift");
+    EXPECT_EQ(KeysSent(), expected);
+    EXPECT_EQ(desktop.foreground.shortcutsSeen.back(), "Ctrl+V");
+    EXPECT_TRUE(desktop.keyboard.NoneLeftDown());
   }
 }
+
+// Alt goes back down only while the user still holds it.
+TEST_F(TransferTest, AltLetGoDuringTheCaptureIsNotPressedAgain) {
+  desktop.clock.After(0, [&] { desktop.keyboard.UserReleases(Key::Alt); });  // at the first events
+  EXPECT_EQ(transfer.CaptureSelection(), u"quick");
+  EXPECT_EQ(KeysSent(), "-Alt +Ctrl +C -C -Ctrl");
+  EXPECT_FALSE(desktop.keyboard.Down(Key::Alt));
+  EXPECT_TRUE(desktop.keyboard.NoneLeftDown());
+}
+
+struct CaptureCase {
+  std::string name;
+  std::function<void(fake::Desktop&)> arrange;
+  std::u16string selected;
+};
+
+class Capture : public TransferTest, public ::testing::WithParamInterface<CaptureCase> {};
 
 // The capture waits for the program's copy and gives the clipboard back whatever it held.
-TEST_F(TransferTest, CaptureReadsTheCopyWhenItLandsAndLeavesTheClipboardAsItWas) {
-  struct Case {
-    const char* name;
-    std::function<void()> arrange;
-    std::u16string selected;
-    std::u16string header;
-    bool headerEnabled;
-  };
-  const std::vector<Case> cases = {
-      {"a quick program", [] { Foreground().copyDelay = 0.001; }, u"quick", u"'quick'", true},
-      {"a slow program", [] { Foreground().copyDelay = 0.3; }, u"quick", u"'quick'", true},
-      {"nothing selected: no copy comes", [] { Foreground().selectionLength = 0; }, u"",
-       u"(No text selected)", false},
-      {"a picture on the clipboard", [] { fake::OtherProgramCopies(kImage); }, u"quick", u"'quick'",
-       true},
-      {"an empty clipboard", [] { fake::Clipboard().formats.clear(); }, u"quick", u"'quick'", true},
-      {"text beyond Latin-1", [] { fake::OpenForeground(u"ein \u00DCber\u20AC \U0001F600", 4, 8); },
-       u"\u00DCber\u20AC \U0001F600", u"'\u00DCber\u20AC \U0001F600'", true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    c.arrange();
-    const Formats before = Clipboard().formats;
-    const double start = fake::Now();
+TEST_P(Capture, ReadsTheCopyWhenItLandsAndLeavesTheClipboardAsItWas) {
+  GetParam().arrange(desktop);
+  const Formats before = desktop.clipboard.Held();
+  const double start = desktop.clock.Now();
 
-    modPopup::CaptureSelection(kAlt);
+  EXPECT_EQ(transfer.CaptureSelection(), GetParam().selected);
 
-    EXPECT_EQ(modPopup::SelectedText, c.selected);
-    EXPECT_EQ(Header(), c.header);
-    EXPECT_EQ(frmHelp::mnuWordlark().Item({"mnuLarkSelection"}).enabled, c.headerEnabled);
-    EXPECT_EQ(Clipboard().formats, before) << "the clipboard is only borrowed";
-    EXPECT_EQ(modPopup::SavedClipboard.formats.size(), before.size());
-    EXPECT_TRUE(NoKeyLeftDown());
-    EXPECT_LT(fake::Now() - start, modPopup::kCopyTimeout + 0.01) << "the wait is bounded";
-  }
+  EXPECT_EQ(desktop.clipboard.Held(), before) << "the clipboard is only borrowed";
+  EXPECT_TRUE(desktop.keyboard.NoneLeftDown());
+  EXPECT_LE(desktop.clock.Now() - start, kCopyTimeout) << "the wait is bounded";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Capture,
+    ::testing::Values(
+        CaptureCase{"a quick program", [](auto& d) { d.foreground.copyDelay = 0.001; }, u"quick"},
+        CaptureCase{"a program copying at once", [](auto& d) { d.foreground.copyDelay = 0; },
+                    u"quick"},
+        CaptureCase{"a slow program", [](auto& d) { d.foreground.copyDelay = 0.45; }, u"quick"},
+        CaptureCase{"nothing selected", [](auto& d) { d.foreground.selectionLength = 0; }, u""},
+        CaptureCase{"a program slower than the timeout",
+                    [](auto& d) { d.foreground.copyDelay = 0.55; }, u""},
+        CaptureCase{"a picture on the clipboard",
+                    [](auto& d) { d.clipboard.OtherProgramCopies(kImage); }, u"quick"},
+        CaptureCase{"an empty clipboard", [](auto& d) { d.clipboard.OtherProgramCopies({}); },
+                    u"quick"},
+        CaptureCase{"text beyond Latin-1",
+                    [](auto& d) { d.foreground.Open(u"ein \u00DCber\u20AC \U0001F600", 4, 8); },
+                    u"\u00DCber\u20AC \U0001F600"}),
+    kByName);
 
 TEST_F(TransferTest, WithNothingCopiedTheCaptureGivesUpAfterItsTimeoutAndWritesNothing) {
-  Foreground().selectionLength = 0;
-  const uint64_t sequence = Clipboard().sequence;
-  const double start = fake::Now();
-  modPopup::CaptureSelection(kAlt);
-  EXPECT_GE(fake::Now() - start, modPopup::kCopyTimeout);
-  EXPECT_EQ(Clipboard().sequence, sequence) << "nothing written, nothing to give back";
-  EXPECT_EQ(fake::CountOf("Clipboard.GetText"), 0u);
+  desktop.foreground.selectionLength = 0;
+  const uint64_t changes = desktop.clipboard.ChangeCount();
+  const double start = desktop.clock.Now();
+  EXPECT_EQ(transfer.CaptureSelection(), u"");
+  EXPECT_DOUBLE_EQ(desktop.clock.Now() - start, kCopyTimeout);
+  EXPECT_EQ(desktop.clipboard.ChangeCount(), changes) << "nothing written, nothing to give back";
 }
 
-// The held key goes back down only while the user still holds it.
-TEST_F(TransferTest, AltLetGoDuringTheCaptureIsNotPressedAgain) {
-  for (bool letGo : {false, true}) {
-    SCOPED_TRACE(letGo ? "let go" : "still held");
-    SetUp();
-    if (letGo) fake::After(0, [] { fake::UserReleases(kAlt); });  // at the first pump
-    modPopup::CaptureSelection(kAlt);
-    EXPECT_EQ(fake::CountOf("keybd_event(18,0,0,0)"), letGo ? 0u : 1u);
-    EXPECT_EQ(Keyboard().down[kAlt], !letGo);
-    EXPECT_EQ(modPopup::SelectedText, u"quick");
-    EXPECT_TRUE(NoKeyLeftDown());
+// A capture nested in the outer one's wait, just after the outer copy landed, saves that copy
+// and gives it back; the outer capture still reads its copy and gives back what was there first.
+TEST_F(TransferTest, ANestedCaptureGivesBackItsOwnSaveAndTheOuterOneTheFirst) {
+  const auto hear = desktop.keyboard.foreground;
+  bool nested = false;
+  desktop.keyboard.foreground = [&](fake::KeyEvent event) {
+    hear(event);  // the program schedules its copy first
+    if (event != fake::KeyEvent{Key::C, false} || std::exchange(nested, true)) return;
+    desktop.clock.After(desktop.foreground.copyDelay, [&] { transfer.CaptureSelection(); });
+  };
+  EXPECT_EQ(transfer.CaptureSelection(), u"quick");
+  EXPECT_EQ(desktop.foreground.shortcutsSeen.size(), 2u) << "the nested capture copied too";
+  EXPECT_EQ(desktop.clipboard.Held(), kEarlier);
+}
+
+struct PasteCase {
+  std::string name;
+  std::function<void(fake::Desktop&)> arrange;
+  std::u16string replacement;
+  std::u16string textAfter;
+  Formats clipboardAfter;
+};
+
+class Paste : public TransferTest, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(Paste, GivesBackWhatTheClipboardHeldUnlessSomeoneCopiedMeanwhile) {
+  desktop.keyboard.UserReleases(Key::Alt);
+  GetParam().arrange(desktop);
+  transfer.PasteReplacement(GetParam().replacement);
+  desktop.clock.Pass(1.0);  // nothing more may land afterwards
+  EXPECT_EQ(desktop.foreground.text, GetParam().textAfter);
+  EXPECT_EQ(desktop.clipboard.Held(), GetParam().clipboardAfter);
+  EXPECT_TRUE(desktop.keyboard.NoneLeftDown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Paste,
+    ::testing::Values(
+        PasteCase{"text on the clipboard", [](auto&) {}, u"swift", u"The swift brown fox",
+                  kEarlier},
+        PasteCase{"a picture on the clipboard",
+                  [](auto& d) { d.clipboard.OtherProgramCopies(kImage); }, u"swift",
+                  u"The swift brown fox", kImage},
+        PasteCase{"an empty clipboard", [](auto& d) { d.clipboard.OtherProgramCopies({}); },
+                  u"swift", u"The swift brown fox", {}},
+        PasteCase{"an empty replacement", [](auto&) {}, u"", u"The  brown fox", kEarlier},
+        PasteCase{"a replacement with an ampersand", [](auto&) {}, u"R&B", u"The R&B brown fox",
+                  kEarlier},
+        PasteCase{"someone copies during the pause",
+                  [](auto& d) {
+                    d.clock.After(0.1, [&d] { d.clipboard.OtherProgramCopiesText(u"theirs"); });
+                  },
+                  u"swift", u"The swift brown fox", fake::Clipboard::TextFormats(u"theirs")}),
+    kByName);
+
+// Moments after the paste began (in seconds) at which something happens on the desktop, each
+// a reading of the clock for the pause.
+struct PauseCase {
+  std::string name;
+  std::vector<double> wakeUps;
+};
+
+class PastePause : public TransferTest, public ::testing::WithParamInterface<PauseCase> {};
+
+// Our text stays on the clipboard until the first reading that reaches 0.2 s, and no longer.
+TEST_P(PastePause, EndsAtTheFirstReadingThatReachesItsInterval) {
+  desktop.keyboard.UserReleases(Key::Alt);
+  const double start = desktop.clock.Now();
+  std::vector<std::pair<double, std::u16string>> seen;
+  for (double offset : GetParam().wakeUps) {
+    desktop.clock.At(start + offset,
+                     [&, offset] { seen.emplace_back(offset, desktop.clipboard.Text()); });
+  }
+  transfer.PasteReplacement(u"swift");
+
+  const double ended = desktop.clock.Now() - start;
+  EXPECT_GE(static_cast<float>(ended), kPasteSettle);
+  EXPECT_LT(ended, static_cast<double>(kPasteSettle) + 1e-7) << "not a moment longer";
+  EXPECT_EQ(desktop.clipboard.Held(), kEarlier);
+  EXPECT_EQ(desktop.foreground.text, u"The swift brown fox");
+  for (const auto& [offset, text] : seen) {
+    if (offset <= ended) {
+      EXPECT_EQ(text, u"swift") << "at " << offset << " s";
+    }
   }
 }
 
-// A nested capture during the pumps overwrites the module state; each gives back its own.
-TEST_F(TransferTest, ANestedCaptureDoesNotMakeTheOuterOneGiveBackTheSelection) {
-  Foreground().copyDelay = 0;  // the outer copy lands at the sixth pump
-  fake::After(0.0065, [] { modPopup::CaptureSelection(kAlt); });  // the seventh: saves "quick"
-  modPopup::CaptureSelection(kAlt);
-  EXPECT_EQ(modPopup::SavedClipboard.formats.at(0).data, fake::TextBytes(u"quick"));
-  EXPECT_EQ(Clipboard().formats.at(fake::kTextFormat), fake::TextBytes(u"copied earlier"));
-}
-
-TEST_F(TransferTest, ThePasteGivesBackWhatTheClipboardHeldUnlessSomeoneCopiedMeanwhile) {
-  struct Case {
-    const char* name;
-    std::function<void()> arrange;
-    std::u16string replacement;
-    std::u16string pasted;  // what the program's text shows
-    Formats after;
-  };
-  const Formats earlier = {{fake::kTextFormat, fake::TextBytes(u"copied earlier")}};
-  const Formats theirs = {{fake::kTextFormat, fake::TextBytes(u"theirs")}};
-  const std::vector<Case> cases = {
-      {"before any capture", [] {}, u"swift", u"The swift brown fox", earlier},
-      {"a picture on the clipboard", [] { fake::OtherProgramCopies(kImage); }, u"swift",
-       u"The swift brown fox", kImage},
-      {"an empty replacement", [] {}, u"", u"The  brown fox", earlier},
-      {"a replacement with &", [] {}, u"R&B", u"The R&B brown fox", earlier},
-      {"someone copies during the pause",
-       [] { fake::After(0.1, [] { fake::OtherProgramCopiesText(u"theirs"); }); }, u"swift",
-       u"The swift brown fox", theirs},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    fake::UserReleases(kAlt);
-    c.arrange();
-    modPopup::PasteReplacement(c.replacement);
-    fake::Pump();  // nothing more may land afterwards
-    EXPECT_EQ(Foreground().text, c.pasted);
-    EXPECT_EQ(Clipboard().formats, c.after);
-    EXPECT_TRUE(modPopup::SelectedText.empty()) << "the paste leaves the capture's state alone";
-    EXPECT_TRUE(modPopup::SavedClipboard.formats.empty());
-    EXPECT_TRUE(NoKeyLeftDown());
-  }
-}
-
-// The pause ends at the first reading that reaches its interval, midnight or not.
-TEST_F(TransferTest, PauseEndsAtTheFirstReadingThatReachesItsInterval) {
-  struct Case {
-    float seconds;
-    double perPump;
-    double clockAt;
-    size_t pumps;
-  };
-  const std::vector<Case> cases = {
-      {0.0f, 0.001, 1000.0, 0},        {-1.0f, 0.001, 1000.0, 0}, {0.25f, 0.0625, 1024.0, 4},
-      {0.25f, 0.05, 1024.0, 5},        {0.2f, 0.1, 1000.0, 2},    {0.2f, 0.07, 86399.9, 3},
-      {std::nanf(""), 0.1, 1000.0, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.seconds << " s at " << c.perPump << " s per pump");
-    fake::Log().clear();
-    fake::SetNow(c.clockAt);
-    fake::SetSecondsPerPump(c.perPump);
-    modPopup::Pause(c.seconds);
-    EXPECT_EQ(fake::CountOf("DoEvents"), c.pumps);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PastePause,
+    ::testing::Values(PauseCase{"nothing happens", {}},
+                      PauseCase{"exactly 0.2 s", {static_cast<double>(0.2f)}},
+                      PauseCase{"every 0.0625 s", {0.0625, 0.125, 0.1875, 0.25}},
+                      PauseCase{"every 0.05 s", {0.05, 0.1, 0.15, 0.2, 0.25}},
+                      PauseCase{"just before", {0.1999}}),
+    kByName);
 
 }  // namespace
 }  // namespace wl::test
