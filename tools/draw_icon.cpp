@@ -1,8 +1,10 @@
-// Draws the program's icon: one .ico with a 32 x 32 and a 16 x 16 image in the 16-colour
-// palette with a transparency mask, and the same two images as PNG for desktops that take
-// PNG. The pictures are the pixel grids below; everything else is encoding.
+// Draws the program's icon: one .ico with images of 16, 20, 24, 32, 48 and 256 pixels in the
+// 16-colour palette with a transparency mask (the sizes Windows asks for from 100 % to 200 %
+// scaling and in Explorer), and PNGs of the sizes that desktops' icon themes take. The
+// pictures are the three pixel grids below; the other sizes are whole multiples of them or a
+// grid with a clear margin, so every pixel stays sharp. Everything else is encoding.
 //
-//   draw_icon <dir>           writes wordlark.ico, wordlark-32.png and wordlark-16.png
+//   draw_icon <dir>           writes wordlark.ico and wordlark-{16,24,32,48,256}.png
 //   draw_icon --check <dir>   exits 1 unless the files in <dir> are exactly what it draws
 #include <algorithm>
 #include <array>
@@ -18,6 +20,7 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using Grid = std::vector<std::string>;
 
 struct Colour {
   uint8_t red, green, blue;
@@ -47,7 +50,7 @@ int PaletteIndex(char pixel) {
 // clang-format off
 // An open book in perspective: the pages curl up from the spine, their stacked edges and
 // the cover show below, text lines on the right-hand page, a red ribbon below the spine.
-const std::vector<std::string_view> kLarge = {
+const Grid kLarge = {
     "................................",
     "................................",
     ".......KKKKK.......KKKKK........",
@@ -82,8 +85,36 @@ const std::vector<std::string_view> kLarge = {
     "................................",
 };
 
+// The same book at 24 pixels: fewer text lines, a shorter ribbon.
+const Grid kMedium = {
+    "........................",
+    ".....KKKK.....KKKK......",
+    "...KKWWWWKK.KKWWWWKK....",
+    "..KWWWWWWWLKLWWWWWWWK...",
+    "..KWWWWWWWLDLWWWWWWWK...",
+    ".KWWWWWWWWLDLWDDDDDDWK..",
+    ".KWWWWWWWWLDLWWWWWWWWK..",
+    ".KWWWWWWWWLDLWDDDDDDWK..",
+    ".KWWWWWWWWLDLWWWWWWWWK..",
+    ".KWWWWWWWWLDLWDDDDWWWK..",
+    ".KWWWWWWWWLDLWWWWWWWWK..",
+    ".KWWWWWWWWLDLWDDDDDDWK..",
+    "KWWWWWWWWWLDLWWWWWWWWWK.",
+    "KWWWWWWWWWLDLWDDDDDWWWK.",
+    "KWWWWWWWWWLDLWWWWWWWWWK.",
+    "KLLLLWWWWWLDLWWWWWLLLLK.",
+    "KDDDDLLLWWLDLWWLLLDDDDK.",
+    "KKKKKDDDLLLDLLLDDDKKKKK.",
+    ".....KKKDDLDLDDKKK......",
+    "........KKDDDKK.........",
+    "..........KRrK..........",
+    "...........Rr...........",
+    "...........R............",
+    "........................",
+};
+
 // The same book where there is no room for text or ribbon.
-const std::vector<std::string_view> kSmall = {
+const Grid kSmall = {
     "................",
     "................",
     "...KKKK..KKKK...",
@@ -124,7 +155,7 @@ size_t RowBytes(size_t bits) {
 
 // One image: header (height doubled for the mask), palette, 4-bit colours, 1-bit mask.
 // Transparent pixels have mask bit 1 and colour 0.
-Bytes IconImage(const std::vector<std::string_view>& grid) {
+Bytes IconImage(const Grid& grid) {
   const uint32_t size = static_cast<uint32_t>(grid.size());
   const size_t colourRow = RowBytes(size * 4), maskRow = RowBytes(size);
   Bytes out;
@@ -155,7 +186,7 @@ Bytes IconImage(const std::vector<std::string_view>& grid) {
   return out;
 }
 
-Bytes Ico(const std::vector<std::vector<std::string_view>>& grids) {
+Bytes Ico(const std::vector<Grid>& grids) {
   Bytes out;
   Put16(out, 0);  // reserved
   Put16(out, 1);  // icon
@@ -164,7 +195,7 @@ Bytes Ico(const std::vector<std::vector<std::string_view>>& grids) {
   for (const auto& grid : grids) images.push_back(IconImage(grid));
   uint32_t offset = static_cast<uint32_t>(6 + 16 * grids.size());
   for (size_t i = 0; i < grids.size(); ++i) {
-    const auto size = static_cast<uint8_t>(grids[i].size());
+    const auto size = static_cast<uint8_t>(grids[i].size());  // 0 stands for 256
     out.insert(out.end(), {size, size, 16, 0});  // width, height, colours, reserved
     Put16(out, 1);                               // planes
     Put16(out, 4);                               // bits per pixel
@@ -221,7 +252,7 @@ Bytes Zlib(const Bytes& data) {
 }
 
 // 8-bit RGBA; the mask becomes alpha.
-Bytes Png(const std::vector<std::string_view>& grid) {
+Bytes Png(const Grid& grid) {
   const auto size = static_cast<uint32_t>(grid.size());
   Bytes header;
   Put32BigEndian(header, size);
@@ -245,21 +276,53 @@ Bytes Png(const std::vector<std::string_view>& grid) {
 
 // --- files --------------------------------------------------------------------------
 
+// Each pixel becomes a square of factor x factor pixels.
+Grid Enlarged(const Grid& grid, size_t factor) {
+  Grid out;
+  for (const auto& row : grid) {
+    std::string wide;
+    for (char pixel : row) wide.append(factor, pixel);
+    for (size_t i = 0; i < factor; ++i) out.push_back(wide);
+  }
+  return out;
+}
+
+// The picture in the middle of a clear frame `margin` pixels wide.
+Grid Framed(const Grid& grid, size_t margin) {
+  const size_t size = grid.size() + 2 * margin;
+  Grid out(margin, std::string(size, '.'));
+  for (const auto& row : grid) {
+    out.push_back(std::string(margin, '.') + row + std::string(margin, '.'));
+  }
+  out.insert(out.end(), margin, std::string(size, '.'));
+  return out;
+}
+
 struct Asset {
-  const char* name;
+  std::string name;
   Bytes bytes;
 };
 
 std::vector<Asset> Draw() {
-  return {
-      {"wordlark.ico", Ico({kLarge, kSmall})},
-      {"wordlark-32.png", Png(kLarge)},
-      {"wordlark-16.png", Png(kSmall)},
+  // Largest first: a reader that takes the first image gets the best one.
+  const std::vector<std::pair<int, Grid>> sizes = {
+      {256, Enlarged(kLarge, 8)}, {48, Enlarged(kMedium, 2)}, {32, kLarge},
+      {24, kMedium},              {20, Framed(kSmall, 2)},    {16, kSmall},
   };
+  std::vector<Grid> images;
+  std::vector<Asset> assets;
+  for (const auto& [size, grid] : sizes) {
+    images.push_back(grid);
+    if (size != 20) {  // no icon theme has a 20-pixel size
+      assets.push_back({"wordlark-" + std::to_string(size) + ".png", Png(grid)});
+    }
+  }
+  assets.insert(assets.begin(), {"wordlark.ico", Ico(images)});
+  return assets;
 }
 
 bool GridsAreSquare() {
-  for (const auto* grid : {&kLarge, &kSmall}) {
+  for (const auto* grid : {&kLarge, &kMedium, &kSmall}) {
     for (const auto& row : *grid) {
       if (row.size() != grid->size()) return false;
     }

@@ -44,8 +44,8 @@ struct IconImage {
 IconImage Decode(const Bytes& ico, size_t entry) {
   const size_t e = 6 + 16 * entry;
   IconImage image;
-  image.size = ico.at(e);
-  EXPECT_EQ(ico.at(e + 1), image.size) << "square";
+  EXPECT_EQ(ico.at(e + 1), ico.at(e)) << "square";
+  image.size = ico.at(e) ? ico.at(e) : 256;  // the directory's byte 0 stands for 256
   EXPECT_EQ(ico.at(e + 2), 16) << "16 colours";
   EXPECT_EQ(Le(ico, e + 4, 2), 1u) << "planes";
   EXPECT_EQ(Le(ico, e + 6, 2), 4u) << "bits per pixel";
@@ -80,29 +80,29 @@ bool Grey(const Rgb& c) {
   return c.r == c.g && c.g == c.b;
 }
 
-TEST(IconTest, TheIcoHoldsA32AndA16PixelImageIn16ColoursWithMasks) {
+TEST(IconTest, TheIcoHoldsEveryWindowsSizeIn16ColoursWithMasks) {
   const Bytes ico = ReadResource("wordlark.ico");
   ASSERT_GE(ico.size(), 6u) << "resources/wordlark.ico is missing";
   EXPECT_EQ(Le(ico, 0, 2), 0u);
   EXPECT_EQ(Le(ico, 2, 2), 1u) << "an icon, not a cursor";
-  ASSERT_EQ(Le(ico, 4, 2), 2u) << "exactly two images";
+  const std::vector<uint32_t> sizes = {256, 48, 32, 24, 20, 16};
+  ASSERT_EQ(Le(ico, 4, 2), sizes.size());
 
-  const IconImage large = Decode(ico, 0), small = Decode(ico, 1);
-  EXPECT_EQ(large.size, 32u);
-  EXPECT_EQ(small.size, 16u);
-  for (const IconImage* image : {&large, &small}) {
-    SCOPED_TRACE(image->size);
-    EXPECT_GT(image->transparent, 0) << "the mask clears the corners";
-    EXPECT_TRUE(image->colours.count({0, 0, 0}) && image->colours.count({255, 255, 255}));
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    SCOPED_TRACE(sizes[i]);
+    const IconImage image = Decode(ico, i);
+    EXPECT_EQ(image.size, sizes[i]);
+    EXPECT_GT(image.transparent, 0) << "the mask clears the corners";
+    EXPECT_TRUE(image.colours.count({0, 0, 0}) && image.colours.count({255, 255, 255}));
+    // Black, white and greys; from 24 pixels up the book also has its red ribbon.
+    const bool ribbon = sizes[i] >= 24;
+    EXPECT_EQ(image.colours.count({255, 0, 0}), ribbon ? 1u : 0u);
+    for (const Rgb& c : image.colours) EXPECT_TRUE(Grey(c) || (ribbon && c.g == 0 && c.b == 0));
   }
-  // Black, white and greys; the large image also has its red mark.
-  for (const Rgb& c : small.colours) EXPECT_TRUE(Grey(c));
-  EXPECT_TRUE(large.colours.count({255, 0, 0}));
-  for (const Rgb& c : large.colours) EXPECT_TRUE(Grey(c) || (c.g == 0 && c.b == 0));
 }
 
-TEST(IconTest, ThePngsAre32And16PixelsWithAlpha) {
-  for (uint32_t size : {32u, 16u}) {
+TEST(IconTest, ThePngsHaveTheIconThemeSizesWithAlpha) {
+  for (uint32_t size : {256u, 48u, 32u, 24u, 16u}) {
     SCOPED_TRACE(size);
     const Bytes png = ReadResource("wordlark-" + std::to_string(size) + ".png");
     ASSERT_GE(png.size(), 33u);
