@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -135,14 +136,18 @@ struct Figures {
   }
 };
 
-// User and system processor time of a process and all its threads, dead ones included, from
-// /proc/PID/stat (fields 14 and 15, in clock ticks).
+// Processor time of a process: user and system time of all its threads, dead ones included,
+// from /proc/PID/stat (fields 14 and 15, in clock ticks of 10 ms); and, to the nanosecond, the
+// time on a processor of the threads alive at each reading, from their schedstat: a check of
+// the first when a figure comes near a tick.
 struct Cpu {
   double userMs = 0;
   double systemMs = 0;
+  double threadsMs = 0;
 
   static Cpu Of(pid_t pid) {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string dir = "/proc/" + std::to_string(pid);
+    std::ifstream file(dir + "/stat");
     std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     // The name in parentheses may hold spaces: the fields are counted after its end.
     std::istringstream fields(stat.substr(stat.rfind(')') + 1));
@@ -151,15 +156,23 @@ struct Cpu {
     unsigned long long user = 0, system = 0;
     fields >> user >> system;
     const double msPerTick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-    return {static_cast<double>(user) * msPerTick, static_cast<double>(system) * msPerTick};
+    Cpu cpu{static_cast<double>(user) * msPerTick, static_cast<double>(system) * msPerTick};
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(dir + "/task", error)) {
+      std::ifstream schedstat(task.path() / "schedstat");
+      unsigned long long runNs = 0;
+      if (schedstat >> runNs) cpu.threadsMs += static_cast<double>(runNs) / 1e6;
+    }
+    return cpu;
   }
   double TotalMs() const { return userMs + systemMs; }
   Cpu operator-(const Cpu& other) const {
-    return {userMs - other.userMs, systemMs - other.systemMs};
+    return {userMs - other.userMs, systemMs - other.systemMs, threadsMs - other.threadsMs};
   }
   Cpu& operator+=(const Cpu& other) {
     userMs += other.userMs;
     systemMs += other.systemMs;
+    threadsMs += other.threadsMs;
     return *this;
   }
 };
@@ -289,9 +302,10 @@ int Replace(int count, pid_t pid, bool captureToo) {
   if (captureToo) pasted.Print("synonym chosen -> pasted, clipboard given back");
   const double n = std::max(done, 1);
   std::printf(
-      "processor time per gesture (%s): %.1f ms (user %.1f, system %.1f) over %d of %d gestures\n",
+      "processor time per gesture (%s): %.1f ms (user %.1f, system %.1f; by its threads' "
+      "schedstat %.2f) over %d of %d gestures\n",
       captureToo ? "capture, menu, synonym chosen, pasted" : "menu, item chosen",
-      spent.TotalMs() / n, spent.userMs / n, spent.systemMs / n, done, count);
+      spent.TotalMs() / n, spent.userMs / n, spent.systemMs / n, spent.threadsMs / n, done, count);
   return 0;
 }
 
@@ -299,8 +313,10 @@ int Idle(double seconds, pid_t pid) {
   const Cpu before = Cpu::Of(pid);
   usleep(static_cast<useconds_t>(seconds * 1e6));
   const Cpu spent = Cpu::Of(pid) - before;
-  std::printf("processor time while idle: %.1f ms over %.0f s (user %.1f, system %.1f)\n",
-              spent.TotalMs(), seconds, spent.userMs, spent.systemMs);
+  std::printf(
+      "processor time while idle: %.1f ms over %.0f s (user %.1f, system %.1f; by its threads' "
+      "schedstat %.2f)\n",
+      spent.TotalMs(), seconds, spent.userMs, spent.systemMs, spent.threadsMs);
   return 0;
 }
 
