@@ -7,6 +7,10 @@ scripts/install-deps.sh
 cmake --preset linux >/dev/null
 cmake --build --preset linux
 ctest --preset linux
+# The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer (its own build).
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan
 # Every benchmark built (none run), so that none of them stops building unnoticed.
 cmake -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORDLARK_BENCH=ON >/dev/null; cmake --build build/bench --target benchmarks
 
