@@ -39,7 +39,7 @@ void Notify(DWORD message, const TrayRecord& record) {
 
 TrayIcon::TrayIcon()
     : instance_(GetModuleHandleW(nullptr)),
-      icon_(LoadProgramIcon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON))) {
+      icon_(LoadProgramIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = Procedure;

@@ -25,7 +25,7 @@ class TrayIcon final : public wl::TrayIcon {
 
   HINSTANCE instance_;
   HWND window_ = nullptr;
-  HICON icon_;
+  HICON icon_;  // the small size at the session's DPI, as the notification area shows it
   Listener listener_;
   bool shown_ = false;
 };

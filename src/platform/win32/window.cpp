@@ -2,25 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "platform/failure.h"
 #include "platform/text.h"
+#include "platform/win32/dpi.h"
 
 namespace wl::win32 {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"WordlarkForm";
-constexpr int kFirstControlId = 1000;
-
-SIZE ScreenDpi() {
-  HDC screen = GetDC(nullptr);
-  SIZE dpi{GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)};
-  ReleaseDC(nullptr, screen);
-  if (dpi.cx <= 0) dpi.cx = 96;
-  if (dpi.cy <= 0) dpi.cy = 96;
-  return dpi;
-}
 
 // --- Fonts ----------------------------------------------------------------------------
 
@@ -67,15 +60,70 @@ std::u16string AvailableFace(const FontDef& def) {
   return DefaultGuiFace();
 }
 
-SIZE TextSize(HWND hwnd, HFONT font, const std::u16string& text) {
-  HDC dc = GetDC(hwnd);
-  HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
-  RECT r{0, 0, 0, 0};
-  DrawTextW(dc, Wide(text), static_cast<int>(text.size()), &r,
-            DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
-  SelectObject(dc, old);
-  ReleaseDC(hwnd, dc);
-  return SIZE{r.right - r.left, r.bottom - r.top};
+// A device context of the window with a font selected, for measuring text.
+class Measuring {
+ public:
+  Measuring(HWND hwnd, HFONT font) : hwnd_(hwnd), dc_(GetDC(hwnd)), old_(SelectObject(dc_, font)) {}
+  ~Measuring() {
+    SelectObject(dc_, old_);
+    ReleaseDC(hwnd_, dc_);
+  }
+  Measuring(const Measuring&) = delete;
+  Measuring& operator=(const Measuring&) = delete;
+
+  // The size of a text as a label draws it: on one line, or wrapped at `width`.
+  SIZE Text(std::u16string_view text, int width = 0) const {
+    RECT r{0, 0, width, 0};
+    const UINT wrap = width > 0 ? DT_WORDBREAK : DT_SINGLELINE;
+    DrawTextW(dc_, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()),
+              &r, DT_CALCRECT | DT_LEFT | wrap);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+  }
+
+  int LineHeight() const {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc_, &metrics);
+    return metrics.tmHeight;
+  }
+
+ private:
+  HWND hwnd_;
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+// Where the text ends that a label wraps at `width`: the place where text that continues it
+// starts. The system's own wrapping finds the last line: the first word whose text, from the
+// start and with the spaces after it (some systems count them when they break), takes as many
+// lines as the whole.
+POINT EndOfWrappedText(const Measuring& measure, std::u16string_view text, int width) {
+  const int lineHeight = std::max(measure.LineHeight(), 1);
+  const int lines = measure.Text(text, width).cy / lineHeight;
+  size_t lastLine = 0;
+  for (size_t wordStart = 0; wordStart < text.size();) {
+    const size_t next = std::min(text.find_first_not_of(u' ', text.find(u' ', wordStart)),
+                                 text.size());
+    if (measure.Text(text.substr(0, next), width).cy / lineHeight >= lines) {
+      lastLine = wordStart;
+      break;
+    }
+    wordStart = next;
+  }
+  return POINT{measure.Text(text.substr(lastLine)).cx, (lines - 1) * lineHeight};
+}
+
+// The side of the program's icon to draw into a square picture `side` pixels wide: the
+// largest of the icon's own sizes that fills it a whole number of times, so that every pixel
+// stays sharp; else the largest that fits.
+int PictureIconSize(int side) {
+  constexpr int kIconSizes[] = {256, 48, 32, 24, 20, 16};
+  for (int size : kIconSizes) {
+    if (side % size == 0) return size;
+  }
+  for (int size : kIconSizes) {
+    if (size <= side) return size;
+  }
+  return kIconSizes[std::size(kIconSizes) - 1];
 }
 
 DWORD ControlStyle(const ControlDef& def) {
@@ -119,7 +167,7 @@ Window::Window(const FormLayout& layout, Foreground& foreground)
     : layout_(layout),
       foreground_(foreground),
       instance_(GetModuleHandleW(nullptr)),
-      dpi_(ScreenDpi()),
+      dpi_(SystemDpi()),
       icon_(LoadProgramIcon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON))),
       smallIcon_(LoadProgramIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))) {
   RegisterWindowClass();
@@ -137,12 +185,18 @@ Window::~Window() {
   UnregisterClassW(kWindowClass, instance_);
 }
 
-int Window::PixelsX(int32_t twips) const {
-  return MulDiv(twips, dpi_.cx, 1440);
+Window::Fonts& Window::Fonts::operator=(Fonts&& other) noexcept {
+  std::swap(handles_, other.handles_);
+  return *this;
 }
 
-int Window::PixelsY(int32_t twips) const {
-  return MulDiv(twips, dpi_.cy, 1440);
+Window::Fonts::~Fonts() {
+  for (HFONT font : handles_) DeleteObject(font);
+}
+
+HFONT Window::Fonts::Add(HFONT font) {
+  handles_.push_back(font);
+  return font;
 }
 
 // --- Creation ---------------------------------------------------------------------------
@@ -162,30 +216,44 @@ void Window::RegisterWindowClass() {
   }
 }
 
+// The client area is what the table places.
+RECT Window::FrameAt(UINT dpi) const {
+  const RECT client{TwipsToPixels(layout_.left, dpi), TwipsToPixels(layout_.top, dpi),
+                    TwipsToPixels(layout_.left + layout_.clientWidth, dpi),
+                    TwipsToPixels(layout_.top + layout_.clientHeight, dpi)};
+  return WindowRectForDpi(client, WindowStyle(layout_), WS_EX_CONTROLPARENT, dpi);
+}
+
+// Created at the session's DPI; a window that then finds itself on a monitor of another DPI
+// takes that one's size at once.
 void Window::Create() {
-  const DWORD style = WindowStyle(layout_);
-  const DWORD exStyle = WS_EX_CONTROLPARENT;
-  RECT r{PixelsX(layout_.left), PixelsY(layout_.top), PixelsX(layout_.left + layout_.clientWidth),
-         PixelsY(layout_.top + layout_.clientHeight)};
-  AdjustWindowRectEx(&r, style, FALSE, exStyle);  // the client area is what the table places
+  RECT r = FrameAt(dpi_);
   // The window finds this object through the creation data (see Procedure).
-  hwnd_ = CreateWindowExW(exStyle, kWindowClass, Wide(layout_.caption), style, r.left, r.top,
-                          r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance_, this);
+  hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Wide(layout_.caption),
+                          WindowStyle(layout_), r.left, r.top, r.right - r.left, r.bottom - r.top,
+                          nullptr, nullptr, instance_, this);
   if (!hwnd_) {
     throw Failure(u"Can't create the form's window: " + SystemMessage(GetLastError()));
   }
-  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
   for (size_t i = 0; i < layout_.controls.size(); ++i) {
-    CreateControl(layout_.controls[i], kFirstControlId + static_cast<int>(i));
+    CreateControl(layout_.controls[i], ControlId(i));
   }
+  const UINT dpi = WindowDpi(hwnd_);
+  if (dpi != dpi_) {
+    r = FrameAt(dpi);
+    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  FitClientArea(dpi);
+  LayOut(dpi);
   const auto order = FocusableInOrder();
   lastFocus_ = order.empty() ? nullptr : order.front()->hwnd;
 }
 
-HFONT Window::MakeFont(const FontDef& def) {
+// Points are 1/72 inch.
+HFONT Window::MakeFont(const FontDef& def, UINT dpi, Fonts& fonts) const {
   LOGFONTW font{};
-  font.lfHeight = -static_cast<LONG>(std::lround(def.points * dpi_.cy / 72.0f));
+  font.lfHeight = -static_cast<LONG>(std::lround(def.points * static_cast<float>(dpi) / 72.0f));
   font.lfWeight = def.weight;
   font.lfItalic = def.italic;
   font.lfUnderline = def.underline;
@@ -194,30 +262,102 @@ HFONT Window::MakeFont(const FontDef& def) {
   font.lfQuality = DEFAULT_QUALITY;
   const std::u16string face = AvailableFace(def);
   std::copy_n(face.begin(), std::min<size_t>(face.size(), LF_FACESIZE - 1), font.lfFaceName);
-  HFONT handle = CreateFontIndirectW(&font);
-  fonts_.push_back(handle);
-  return handle;
+  return fonts.Add(CreateFontIndirectW(&font));
 }
 
+// Placed and sized by LayOut.
 void Window::CreateControl(const ControlDef& def, int id) {
   const wchar_t* windowClass = def.kind == ControlKind::Button ? L"BUTTON" : L"STATIC";
-  HWND hwnd = CreateWindowExW(0, windowClass, Wide(def.caption), ControlStyle(def),
-                              PixelsX(def.rect.left), PixelsY(def.rect.top),
-                              PixelsX(def.rect.width), PixelsY(def.rect.height), hwnd_,
-                              reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), instance_, nullptr);
+  HWND hwnd = CreateWindowExW(0, windowClass, Wide(def.caption), ControlStyle(def), 0, 0, 0, 0,
+                              hwnd_, reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), instance_,
+                              nullptr);
   if (!hwnd) {
     throw Failure(u"Can't create the control " + Utf16(def.id) + u": " +
                   SystemMessage(GetLastError()));
   }
-  HFONT font = def.font ? MakeFont(*def.font) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (def.kind == ControlKind::Label && def.autoSize) {
-    const SIZE size = TextSize(hwnd, font, def.caption);
-    SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
   // A control later in the table is drawn above the ones before it.
   SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   controls_.push_back({&def, hwnd, id});
+}
+
+void Window::LayOut(UINT dpi) {
+  dpi_ = dpi;
+  Fonts fonts;
+  const LOGFONTW dialogFont = DialogFontForDpi(dpi);
+  HFONT defaultFont = fonts.Add(CreateFontIndirectW(&dialogFont));
+  for (const auto& c : controls_) {
+    PlaceControl(c, c.def->font ? MakeFont(*c.def->font, dpi, fonts) : defaultFont);
+  }
+  for (const auto& c : controls_) {
+    if (c.def->continues) FollowTextOf(*c.def->continues, c);
+  }
+  fonts_ = std::move(fonts);  // the previous DPI's fonts go, no longer used
+
+  const auto iconOfMetric = [dpi](int width, int height) {
+    return LoadProgramIcon(MetricForDpi(width, dpi), MetricForDpi(height, dpi));
+  };
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG,
+               reinterpret_cast<LPARAM>(iconOfMetric(SM_CXICON, SM_CYICON)));
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL,
+               reinterpret_cast<LPARAM>(iconOfMetric(SM_CXSMICON, SM_CYSMICON)));
+  for (const auto& c : controls_) {
+    if (c.def->kind != ControlKind::Image) continue;
+    const int side = PictureIconSize(TwipsToPixels(std::min(c.def->rect.width, c.def->rect.height), dpi));
+    picture_ = LoadProgramIcon(side, side);
+  }
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Window::PlaceControl(const Control& control, HFONT font) {
+  const ControlDef& def = *control.def;
+  SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SIZE size{TwipsToPixels(def.rect.width, dpi_), TwipsToPixels(def.rect.height, dpi_)};
+  if (def.kind == ControlKind::Label && def.autoSize) {
+    size = Measuring(control.hwnd, font).Text(def.caption);
+  }
+  SetWindowPos(control.hwnd, nullptr, TwipsToPixels(def.rect.left, dpi_),
+               TwipsToPixels(def.rect.top, dpi_), size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A label that continues another's last line follows that text's end as the font at this DPI
+// wraps it, on the next line when it no longer fits beside it.
+void Window::FollowTextOf(const std::string& id, const Control& follower) {
+  const auto continued = std::find_if(controls_.begin(), controls_.end(),
+                                      [&](const Control& c) { return c.def->id == id; });
+  if (continued == controls_.end() || continued->def->kind != ControlKind::Label) return;
+  RECT label, own;
+  GetWindowRect(continued->hwnd, &label);
+  GetWindowRect(follower.hwnd, &own);
+  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&label), 2);
+  const int width = label.right - label.left;
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(continued->hwnd, WM_GETFONT, 0, 0));
+  const Measuring measure(continued->hwnd, font);
+  POINT end = EndOfWrappedText(measure, continued->def->caption, width);
+  if (end.x + (own.right - own.left) > width) end = POINT{0, end.y + measure.LineHeight()};
+  SetWindowPos(follower.hwnd, nullptr, label.left + end.x, label.top + end.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window takes the rectangle that the system suggests (the size of FrameAt, which it
+// asked for with WM_GETDPISCALEDSIZE), then lays its content out anew.
+void Window::OnDpiChanged(UINT dpi, const RECT& suggested) {
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  FitClientArea(dpi);
+  LayOut(dpi);
+}
+
+// Where the frame the system draws is not the one it predicted (a system that keeps the
+// session's frame at every DPI), the window grows or shrinks by the difference.
+void Window::FitClientArea(UINT dpi) {
+  RECT client, frame;
+  GetClientRect(hwnd_, &client);
+  GetWindowRect(hwnd_, &frame);
+  const int dx = TwipsToPixels(layout_.clientWidth, dpi) - client.right;
+  const int dy = TwipsToPixels(layout_.clientHeight, dpi) - client.bottom;
+  if (dx == 0 && dy == 0) return;
+  SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left + dx, frame.bottom - frame.top + dy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // --- What the program asks of the window ------------------------------------------------
@@ -270,8 +410,7 @@ void Window::Close() {
     DestroyWindow(hwnd);
     PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);  // wakes the loop's wait
   }
-  for (HFONT font : fonts_) DeleteObject(font);
-  fonts_.clear();
+  fonts_ = Fonts();
 }
 
 // --- Events, kept away from the system's frames -----------------------------------------
@@ -403,10 +542,10 @@ void Window::OnDrawItem(const DRAWITEMSTRUCT& item) const {
   const RECT& r = item.rcItem;
   FillRect(item.hDC, &r, GetSysColorBrush(COLOR_BTNFACE));
   if (control->def->stretch) {
-    DrawIconEx(item.hDC, r.left, r.top, icon_, r.right - r.left, r.bottom - r.top, 0, nullptr,
+    DrawIconEx(item.hDC, r.left, r.top, picture_, r.right - r.left, r.bottom - r.top, 0, nullptr,
                DI_NORMAL);
   } else {
-    DrawIconEx(item.hDC, r.left, r.top, icon_, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
+    DrawIconEx(item.hDC, r.left, r.top, picture_, 0, 0, 0, nullptr, DI_NORMAL);
   }
 }
 
@@ -488,6 +627,14 @@ LRESULT Window::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
       return TRUE;
     case WM_SIZE:
       OnSize(wParam);
+      return 0;
+    case kGetDpiScaledSizeMessage: {
+      const RECT frame = FrameAt(static_cast<UINT>(wParam));
+      *reinterpret_cast<SIZE*>(lParam) = SIZE{frame.right - frame.left, frame.bottom - frame.top};
+      return TRUE;
+    }
+    case WM_DPICHANGED:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     default:
       break;

@@ -7,9 +7,13 @@
 //   CloseRequested the close box, Close and Alt+F4 (WM_SYSCOMMAND SC_CLOSE): User; the end of
 //                  the session (WM_ENDSESSION): SessionEnd; a bare WM_CLOSE, which only another
 //                  program sends (Task Manager's "End task"): TaskManager
+// The layout's twips become pixels at the DPI of the window's monitor (1440 twips an inch), and
+// again when the window moves to a monitor of another DPI (WM_DPICHANGED): sizes, places,
+// fonts and icons.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/layout.h"
@@ -38,6 +42,9 @@ class Window final : public wl::Window {
   bool IsOpen() const override { return hwnd_ != nullptr; }
 
   HWND Handle() const { return hwnd_; }
+  // The control identifier of the layout's control number `index`, for tools that read the
+  // window from outside.
+  static int ControlId(size_t index) { return kFirstControlId + static_cast<int>(index); }
   // Whether the window stands on the screen, neither hidden nor minimized: then it owns the
   // message boxes.
   bool IsOnScreen() const;
@@ -46,10 +53,25 @@ class Window final : public wl::Window {
   bool HandleDialogKey(MSG& msg);
 
  private:
+  static constexpr int kFirstControlId = 1000;
+
   struct Control {
     const ControlDef* def = nullptr;
     HWND hwnd = nullptr;
     int id = 0;
+  };
+
+  // The font handles of one DPI; the controls use them until the next DPI's are in place.
+  class Fonts {
+   public:
+    Fonts() = default;
+    Fonts(Fonts&& other) noexcept : handles_(std::exchange(other.handles_, {})) {}
+    Fonts& operator=(Fonts&& other) noexcept;
+    ~Fonts();
+    HFONT Add(HFONT font);
+
+   private:
+    std::vector<HFONT> handles_;
   };
 
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -58,9 +80,15 @@ class Window final : public wl::Window {
   void RegisterWindowClass();
   void Create();
   void CreateControl(const ControlDef& def, int id);
-  HFONT MakeFont(const FontDef& def);
-  int PixelsX(int32_t twips) const;
-  int PixelsY(int32_t twips) const;
+  HFONT MakeFont(const FontDef& def, UINT dpi, Fonts& fonts) const;
+  // The window's outer rectangle when its client area is the layout's at `dpi`.
+  RECT FrameAt(UINT dpi) const;
+  // Controls, fonts and icons at `dpi`; the frame is the caller's.
+  void LayOut(UINT dpi);
+  void PlaceControl(const Control& control, HFONT font);
+  void FollowTextOf(const std::string& id, const Control& follower);
+  void OnDpiChanged(UINT dpi, const RECT& suggested);
+  void FitClientArea(UINT dpi);
 
   template <class Raise>
   void RaiseEvent(Raise&& raise);
@@ -84,12 +112,13 @@ class Window final : public wl::Window {
   Foreground& foreground_;
   WindowEvents* events_ = nullptr;
   HINSTANCE instance_;
-  SIZE dpi_{96, 96};
-  HICON icon_ = nullptr;
+  UINT dpi_;
+  HICON icon_ = nullptr;       // the window class's, at the session's DPI
   HICON smallIcon_ = nullptr;
+  HICON picture_ = nullptr;    // drawn by the image control, at the window's DPI
   HWND hwnd_ = nullptr;
   std::vector<Control> controls_;
-  std::vector<HFONT> fonts_;
+  Fonts fonts_;
   bool displayed_ = false;  // shown at least once
   WindowState state_ = WindowState::Normal;
   bool applyingState_ = false;  // our own state change: WM_SIZE raises nothing
