@@ -1,13 +1,20 @@
 // The Linux program: the Qt desktop on X11, the embedded thesaurus in the word processor's
 // place with its Qt dialog, and the program over them. A failure to start is told on the
-// standard error and, where the display works, in a box; the exit status is then 1.
+// standard error and, where the display works, in a box; the exit status is then 1. The
+// command line is read first: its answers need no display.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/error_reporter.h"
 #include "app/help_window.h"
 #include "app/program.h"
+#include "main/autostart_entry.h"
+#include "main/command_line.h"
 #include "platform/failure.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/thesaurus_dialog.h"
@@ -17,12 +24,13 @@
 namespace {
 
 constexpr int kFailedToStart = 1;
+constexpr int kFailed = 1;
 
 void TellOnStandardError(const std::string& description) {
   std::fprintf(stderr, "wordlark: %s\n", description.c_str());
 }
 
-int Run() {
+int Run(wl::StartMode mode) {
   wl::qt::Desktop desktop(wl::HelpWindowLayout());
   wl::ProgramTexts texts = wl::BuiltInTexts();
   try {
@@ -36,14 +44,12 @@ int Run() {
       desktop.Facilities(),
       [] { return wl::thesaurus::CreateApplication(wl::qt::MakeThesaurusDialog); },
       std::move(texts));
-  return program.Run();
+  return program.Run(mode);
 }
 
-}  // namespace
-
-int main() {
+int Start(wl::StartMode mode) {
   try {
-    return Run();
+    return Run(mode);
   } catch (const wl::Failure& failure) {
     TellOnStandardError(wl::Utf8(failure.Description()));
   } catch (const std::exception& failure) {
@@ -52,4 +58,53 @@ int main() {
     TellOnStandardError("an unknown failure");
   }
   return kFailedToStart;
+}
+
+int SetAutostart(bool on) {
+  const auto entry = wl::autostart::EntryPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  if (!entry) {
+    TellOnStandardError("cannot find your configuration folder: HOME is not set");
+    return kFailed;
+  }
+  try {
+    if (on) {
+      wl::autostart::Enable(*entry);
+      std::printf("Wordlark will start in the tray when you log in (%s).\n", entry->c_str());
+    } else {
+      wl::autostart::Disable(*entry);
+      std::printf("Wordlark will not start when you log in.\n");
+    }
+  } catch (const std::filesystem::filesystem_error& failure) {
+    TellOnStandardError(failure.path1().string() + ": " + failure.code().message());
+    return kFailed;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const wl::Invocation invocation = wl::ParseCommandLine(args);
+  switch (invocation.action) {
+    case wl::Action::Start:
+      return Start(wl::StartMode::Normal);
+    case wl::Action::StartInTray:
+      return Start(wl::StartMode::Tray);
+    case wl::Action::ShowHelp:
+      std::fputs(wl::HelpText().c_str(), stdout);
+      return 0;
+    case wl::Action::ShowVersion:
+      std::printf("Wordlark %s\n", WORDLARK_VERSION);
+      return 0;
+    case wl::Action::AutostartOn:
+      return SetAutostart(true);
+    case wl::Action::AutostartOff:
+      return SetAutostart(false);
+    case wl::Action::Refuse:
+      break;
+  }
+  TellOnStandardError(invocation.problem);
+  std::fprintf(stderr, "Try 'wordlark --help' for more information.\n");
+  return wl::kUsageError;
 }
