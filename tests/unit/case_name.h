@@ -29,7 +29,11 @@ inline constexpr auto kByName = [](const auto& info) { return CaseName(info.para
 // files' case structs share, where gtest looks for it.
 namespace {
 template <class Case>
-  requires requires(const Case& c) { c.name; }
+concept NamedCase = requires(const Case& c) {
+  c.name;
+};
+
+template <NamedCase Case>
 void PrintTo(const Case& c, std::ostream* out) {
   *out << c.name;
 }

@@ -72,17 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GestureNotifications,
     ::testing::Values(
         NotificationCase{"a right-click without Alt", {RightDown, RightUp}, 0, 0, {}},
-        NotificationCase{
-            "Alt held through press and release", {AltDown, RightDown, RightUp, AltUp}, 1, 1,
-            {kDuring, kAtRest}},
+        NotificationCase{"Alt held through press and release",
+                         {AltDown, RightDown, RightUp, AltUp},
+                         1,
+                         1,
+                         {kDuring, kAtRest}},
         // The library goes on withholding right clicks until the next gesture's menu closes.
         NotificationCase{
             "Alt let go before the release", {AltDown, RightDown, AltUp, RightUp}, 1, 0, {kDuring}},
         // The menu then shows what the last capture found.
-        NotificationCase{
-            "Alt pressed only after the press", {RightDown, AltDown, RightUp, AltUp}, 0, 1, {kAtRest}},
-        NotificationCase{"other buttons and moves with Alt", {AltDown, OtherMouse, OtherMouse, AltUp},
-                         0, 0, {}}),
+        NotificationCase{"Alt pressed only after the press",
+                         {RightDown, AltDown, RightUp, AltUp},
+                         0,
+                         1,
+                         {kAtRest}},
+        NotificationCase{"other buttons and moves with Alt",
+                         {AltDown, OtherMouse, OtherMouse, AltUp},
+                         0,
+                         0,
+                         {}}),
     kByName);
 
 TEST_F(GestureTest, TheWholeGestureReplacesTheSelectionAndGivesTheClipboardBack) {
@@ -130,7 +138,8 @@ TEST_P(SettleWait, EndsOnlyWhenMoreThanItsIntervalHasPassed) {
   const double closed = desktop.clock.Now();  // the menu closes as soon as it opens
   std::vector<std::pair<double, Discard>> seen;
   for (double offset : GetParam().wakeUps) {
-    desktop.clock.At(closed + offset, [&, offset] { seen.emplace_back(offset, desktop.hook.discard); });
+    desktop.clock.At(closed + offset,
+                     [&, offset] { seen.emplace_back(offset, desktop.hook.discard); });
   }
   desktop.hook.Deliver(MouseEvent::RightButtonUp);
 
@@ -145,15 +154,14 @@ TEST_P(SettleWait, EndsOnlyWhenMoreThanItsIntervalHasPassed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SettleWait,
-    ::testing::Values(SettleCase{"nothing happens", {}},
-                      SettleCase{"exactly 0.2 s", {static_cast<double>(0.2f)}},
-                      SettleCase{"every 0.1 s", {0.1, 0.2, 0.3}},
-                      SettleCase{"every 0.05 s", {0.05, 0.1, 0.15, 0.2, 0.25}},
-                      SettleCase{"just before and after", {0.1999, 0.2001}},
-                      SettleCase{"only at 0.25 s", {0.25}}),
-    kByName);
+INSTANTIATE_TEST_SUITE_P(Cases, SettleWait,
+                         ::testing::Values(SettleCase{"nothing happens", {}},
+                                           SettleCase{"exactly 0.2 s", {static_cast<double>(0.2f)}},
+                                           SettleCase{"every 0.1 s", {0.1, 0.2, 0.3}},
+                                           SettleCase{"every 0.05 s", {0.05, 0.1, 0.15, 0.2, 0.25}},
+                                           SettleCase{"just before and after", {0.1999, 0.2001}},
+                                           SettleCase{"only at 0.25 s", {0.25}}),
+                         kByName);
 
 // A notification while the menu is open runs in full, nested, before the outer one goes on.
 TEST_F(GestureTest, ANotificationWhileTheMenuIsOpenIsHandledInFullFirst) {
@@ -173,7 +181,8 @@ TEST_F(GestureTest, AReleaseDuringTheCaptureOpensTheMenuAfterItOnTheNewSelection
   desktop.foreground.copyDelay = 0.3;
   desktop.clock.After(0.01, [&] { desktop.hook.Deliver(MouseEvent::RightButtonUp); });
   std::optional<Discard> whileMenuOpen;
-  desktop.menus.answers.push_back(MenuAnswer::Cancel([&] { whileMenuOpen = desktop.hook.discard; }));
+  desktop.menus.answers.push_back(
+      MenuAnswer::Cancel([&] { whileMenuOpen = desktop.hook.discard; }));
   desktop.keyboard.UserPresses(Key::Alt);
   desktop.hook.Deliver(MouseEvent::RightButtonDown);
 

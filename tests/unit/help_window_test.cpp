@@ -8,8 +8,8 @@ namespace {
 
 const ControlDef& Control(const std::string& id) {
   const auto& controls = HelpWindowLayout().controls;
-  const auto it =
-      std::find_if(controls.begin(), controls.end(), [&](const ControlDef& c) { return c.id == id; });
+  const auto it = std::find_if(controls.begin(), controls.end(),
+                               [&](const ControlDef& c) { return c.id == id; });
   if (it == controls.end()) throw std::runtime_error("no control " + id);
   return *it;
 }
@@ -80,6 +80,7 @@ const std::u16string kSans = u"MS Sans Serif";
 constexpr auto kLabel = ControlKind::Label;
 constexpr auto kButton = ControlKind::Button;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Controls, HelpWindowControl,
     ::testing::Values(
@@ -106,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"ok", kButton, {3105, 4725, 1215, 495}, u"OK", u"", 0, false, {}, false,
                     false, 0, Command::Minimize}),
     kByName);
+// clang-format on
 
 TEST(HelpWindowLayoutTest, TheIconIsStretchedAndTheContactLinkEndsTheSentenceAboveIt) {
   EXPECT_EQ(Control("icon").picture, "wordlark");
@@ -182,7 +184,8 @@ TEST_F(HelpWindowTest, TheContactLinkHandsTheAddressToTheShell) {
 }
 
 TEST_F(HelpWindowTest, ClicksOnTheOtherLabelsAndTheIconDoNothing) {
-  for (const char* id : {"icon", "title", "howTo", "trayWay", "questions"}) desktop.window.Click(id);
+  for (const char* id : {"icon", "title", "howTo", "trayWay", "questions"})
+    desktop.window.Click(id);
   EXPECT_TRUE(desktop.shell.opened.empty());
   EXPECT_TRUE(desktop.window.IsVisible());
   EXPECT_TRUE(Boxes().empty());

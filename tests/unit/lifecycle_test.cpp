@@ -39,6 +39,18 @@ TEST_F(LifecycleTest, StartupOpensWordShowsTheWindowAndTheDialogThenAddsTheIconA
   EXPECT_EQ(exitCode_, 0);
 }
 
+// The program is ended while the box is still open: it ends once, and nothing comes after.
+TEST_F(LifecycleTest, EndTaskWhileTheWordMissingBoxIsOpenEndsTheProgramOnce) {
+  word.installed = false;
+  desktop.boxes.whileOpen = [&] { desktop.window.EndTask(); };
+  Start();
+  EXPECT_EQ(Boxes().size(), 1u);
+  EXPECT_FALSE(desktop.window.IsOpen());
+  EXPECT_EQ(desktop.window.shows, 0);
+  EXPECT_FALSE(desktop.tray.tip.has_value());
+  EXPECT_FALSE(desktop.hook.Installed());
+}
+
 // Started at login: only in the tray, with the gesture; the help window comes with the icon.
 TEST_F(LifecycleTest, AStartInTheTrayShowsNeitherTheWindowNorTheDialog) {
   Start(StartMode::Tray);
@@ -141,7 +153,8 @@ TEST_P(HidingWay, MinimizesAndHidesTheWindowAndKeepsEverything) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, HidingWay,
     ::testing::Values(WayCase{"OK clicked", [](auto&, auto& d) { d.window.Click("ok"); }},
-                      WayCase{"Enter", [](auto&, auto& d) { d.window.Press(fake::WindowKey::Enter); }},
+                      WayCase{"Enter",
+                              [](auto&, auto& d) { d.window.Press(fake::WindowKey::Enter); }},
                       WayCase{"the close box", [](auto&, auto& d) { d.window.CloseBox(); }}),
     kByName);
 

@@ -63,18 +63,17 @@ const std::u16string kSmile = u"\U0001F600";  // two UTF-16 units
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SynonymMenuHeader,
-    ::testing::Values(
-        HeaderCase{"nothing selected", u"", u"(No text selected)", false},
-        HeaderCase{"one unit", u"a", u"'a'", true},
-        HeaderCase{"30 units whole", kThirty, u"'" + kThirty + u"'", true},
-        HeaderCase{"31 units cut", kThirty + u"y", u"'" + kThirty + u"...'", true},
-        HeaderCase{"a pair ending at unit 30", std::u16string(28, u'x') + kSmile,
-                   u"'" + std::u16string(28, u'x') + kSmile + u"'", true},
-        HeaderCase{"a pair across the cut", std::u16string(29, u'x') + kSmile + u"z",
-                   u"'" + std::u16string(29, u'x') + u"...'", true},
-        HeaderCase{"an ampersand shows literally", u"R&B", u"'R&&B'", true},
-        HeaderCase{"ampersands count as one unit", std::u16string(29, u'x') + u"&&",
-                   u"'" + std::u16string(29, u'x') + u"&&...'", true}),
+    ::testing::Values(HeaderCase{"nothing selected", u"", u"(No text selected)", false},
+                      HeaderCase{"one unit", u"a", u"'a'", true},
+                      HeaderCase{"30 units whole", kThirty, u"'" + kThirty + u"'", true},
+                      HeaderCase{"31 units cut", kThirty + u"y", u"'" + kThirty + u"...'", true},
+                      HeaderCase{"a pair ending at unit 30", std::u16string(28, u'x') + kSmile,
+                                 u"'" + std::u16string(28, u'x') + kSmile + u"'", true},
+                      HeaderCase{"a pair across the cut", std::u16string(29, u'x') + kSmile + u"z",
+                                 u"'" + std::u16string(29, u'x') + u"...'", true},
+                      HeaderCase{"an ampersand shows literally", u"R&B", u"'R&&B'", true},
+                      HeaderCase{"ampersands count as one unit", std::u16string(29, u'x') + u"&&",
+                                 u"'" + std::u16string(29, u'x') + u"&&...'", true}),
     kByName);
 
 // Each popup looks the selection up anew and leaves none of the earlier items behind.
@@ -142,14 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"the empty selection", u"", {}, {}, {}},
         LookupCase{"untrimmed in its own case", u" Big ", {}, {}, {}},
         LookupCase{"the first meaning only", u"big", {}, {}, {u"large", u"huge", u"vast"}},
-        LookupCase{"a negative meaning count goes on", u"x", -1, word::TextArray{1, {u"a", u"b"}},
+        LookupCase{"a negative meaning count goes on",
+                   u"x",
+                   -1,
+                   word::TextArray{1, {u"a", u"b"}},
                    {u"a", u"b"}},
         LookupCase{"meaning count 0 stops", u"x", 0, word::TextArray{1, {u"a"}}, {}},
         LookupCase{"an empty list", u"x", 1, word::TextArray{1, {}}, {}},
-        LookupCase{"element 0 never shows", u"x", 1, word::TextArray{0, {u"zero", u"one"}},
-                   {u"one"}},
-        LookupCase{"a list from index 3", u"x", 1, word::TextArray{3, {u"c", u"d"}},
-                   {u"c", u"d"}},
+        LookupCase{
+            "element 0 never shows", u"x", 1, word::TextArray{0, {u"zero", u"one"}}, {u"one"}},
+        LookupCase{"a list from index 3", u"x", 1, word::TextArray{3, {u"c", u"d"}}, {u"c", u"d"}},
         LookupCase{"an upper bound below 0", u"x", 1, word::TextArray{-3, {u"a", u"b"}}, {}}),
     kByName);
 
@@ -197,8 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"a huge dog"},
         ChoiceCase{"a synonym with an ampersand", u"rhythm",
                    MenuAnswer::Choose(Command::PasteSynonym, 1), u"a R&B dog"},
-        ChoiceCase{"the header or Cancel", u"big", MenuAnswer::Choose(Command::None),
-                   u"a big dog"},
+        ChoiceCase{"the header or Cancel", u"big", MenuAnswer::Choose(Command::None), u"a big dog"},
         ChoiceCase{"closed without a choice", u"big", MenuAnswer::Cancel(), u"a big dog"}),
     kByName);
 
@@ -226,13 +226,13 @@ TEST_P(ThesaurusItem, PastesWhatTheDocumentHoldsAfterTheDialog) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ThesaurusItem,
-    ::testing::Values(
-        DialogCase{"a replacement chosen", [](auto& w) { w.dialogReplacement = u"giant"; },
-                   u"a giant dog", 0},
-        DialogCase{"closed without a choice", [](auto&) {}, u"a big dog", 0},
-        DialogCase{"the dialog failed",
-                   [](auto& w) { w.failAt["Range.CheckSynonyms"] = u"No dialog"; }, u"a big dog",
-                   1}),
+    ::testing::Values(DialogCase{"a replacement chosen",
+                                 [](auto& w) { w.dialogReplacement = u"giant"; }, u"a giant dog",
+                                 0},
+                      DialogCase{"closed without a choice", [](auto&) {}, u"a big dog", 0},
+                      DialogCase{"the dialog failed",
+                                 [](auto& w) { w.failAt["Range.CheckSynonyms"] = u"No dialog"; },
+                                 u"a big dog", 1}),
     kByName);
 
 class FailingLookup : public SynonymMenuTest, public ::testing::WithParamInterface<std::string> {};

@@ -10,9 +10,9 @@
 #include "app/help_window.h"
 #include "app/program.h"
 #include "case_name.h"
+#include "platform/failure.h"
 #include "platform/fake/desktop.h"
 #include "platform/fake/fake_word.h"
-#include "platform/failure.h"
 #include "platform/text.h"
 
 namespace wl::test {

@@ -44,8 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KindCase{"general", FailureKind::General, u"Type mismatch", GeneralBox(u"TYPE MISMATCH"),
                  Decision::GoOn},
-        KindCase{"general letters beyond ASCII", FailureKind::General, u"\u00FCber \u01C6 \u03C9mega",
-                 GeneralBox(u"\u00DCBER \u01C4 \u03A9MEGA"), Decision::GoOn},
+        KindCase{"general letters beyond ASCII", FailureKind::General,
+                 u"\u00FCber \u01C6 \u03C9mega", GeneralBox(u"\u00DCBER \u01C4 \u03A9MEGA"),
+                 Decision::GoOn},
         KindCase{"general empty", FailureKind::General, u"", GeneralBox(u""), Decision::GoOn},
         // The kind decides, not the text.
         KindCase{"general with the word processor's text", FailureKind::General,

@@ -176,8 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"a picture on the clipboard",
                   [](auto& d) { d.clipboard.OtherProgramCopies(kImage); }, u"swift",
                   u"The swift brown fox", kImage},
-        PasteCase{"an empty clipboard", [](auto& d) { d.clipboard.OtherProgramCopies({}); },
-                  u"swift", u"The swift brown fox", {}},
+        PasteCase{"an empty clipboard",
+                  [](auto& d) { d.clipboard.OtherProgramCopies({}); },
+                  u"swift",
+                  u"The swift brown fox",
+                  {}},
         PasteCase{"an empty replacement", [](auto&) {}, u"", u"The  brown fox", kEarlier},
         PasteCase{"a replacement with an ampersand", [](auto&) {}, u"R&B", u"The R&B brown fox",
                   kEarlier},
@@ -220,14 +223,14 @@ TEST_P(PastePause, EndsAtTheFirstReadingThatReachesItsInterval) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PastePause,
-    ::testing::Values(PauseCase{"nothing happens", {}},
-                      PauseCase{"exactly 0.2 s", {static_cast<double>(0.2f)}},
-                      PauseCase{"every 0.0625 s", {0.0625, 0.125, 0.1875, 0.25}},
-                      PauseCase{"every 0.05 s", {0.05, 0.1, 0.15, 0.2, 0.25}},
-                      PauseCase{"just before", {0.1999}}),
-    kByName);
+INSTANTIATE_TEST_SUITE_P(Cases, PastePause,
+                         ::testing::Values(PauseCase{"nothing happens", {}},
+                                           PauseCase{"exactly 0.2 s", {static_cast<double>(0.2f)}},
+                                           PauseCase{"every 0.0625 s",
+                                                     {0.0625, 0.125, 0.1875, 0.25}},
+                                           PauseCase{"every 0.05 s", {0.05, 0.1, 0.15, 0.2, 0.25}},
+                                           PauseCase{"just before", {0.1999}}),
+                         kByName);
 
 }  // namespace
 }  // namespace wl::test

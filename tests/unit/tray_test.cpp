@@ -72,7 +72,8 @@ TEST_P(TrayMenuItem, DoesWhatItSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, TrayMenuItem,
-    ::testing::Values(ItemCase{"Thesaurus", MenuAnswer::Choose(Command::OpenThesaurus), true, false},
+    ::testing::Values(ItemCase{"Thesaurus", MenuAnswer::Choose(Command::OpenThesaurus), true,
+                               false},
                       ItemCase{"Help", MenuAnswer::Choose(Command::ShowHelp), false, true},
                       ItemCase{"Cancel", MenuAnswer::Choose(Command::None), false, false},
                       ItemCase{"closed without a choice", MenuAnswer::Cancel(), false, false}),

@@ -50,15 +50,16 @@ TEST_F(WordSessionTest, OpeningRunsItsStepsInOrderAndReleasesEveryHelperObject) 
 }
 
 struct OpenFailureCase {
-  std::string failAt;
-  Calls closing;  // what closing afterwards touches
+  std::string name;  // the member that fails
+  Calls closing;     // what closing afterwards touches
 };
 
-class OpeningFails : public WordSessionTest, public ::testing::WithParamInterface<OpenFailureCase> {};
+class OpeningFails : public WordSessionTest,
+                     public ::testing::WithParamInterface<OpenFailureCase> {};
 
 // A failure at each step of opening leaves what was made so far, and closing closes exactly that.
 TEST_P(OpeningFails, AndClosingClosesWhatExists) {
-  word.failAt[GetParam().failAt] = u"It broke";
+  word.failAt[GetParam().name] = u"It broke";
   EXPECT_THROW(session.Open(), Failure);
   EXPECT_EQ(word.liveObjects, 0);
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, OpeningFails,
                                            OpenFailureCase{"WordBasic", kCloseBoth},
                                            OpenFailureCase{"WordBasic.FileNew", kCloseBoth},
                                            OpenFailureCase{"Visible=", kCloseBoth}),
-                         [](const auto& info) { return CaseName(info.param.failAt); });
+                         kByName);
 
 TEST_F(WordSessionTest, ClosingAnOpenSessionClosesTheDocumentThenQuits) {
   session.Open();
@@ -177,8 +178,8 @@ TEST_P(FinalParagraphMark, IsLeftOutOfTheTextReadBack) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FinalParagraphMark,
     ::testing::Values(ParagraphMarkCase{"a word", true, u"glad", u"glad"},
-                      ParagraphMarkCase{"breaks of the text's own stay", true,
-                                        u"two\rparagraphs\r", u"two\rparagraphs\r"},
+                      ParagraphMarkCase{"breaks of the text's own stay", true, u"two\rparagraphs\r",
+                                        u"two\rparagraphs\r"},
                       ParagraphMarkCase{"an empty document", true, u"", u""},
                       ParagraphMarkCase{"a component without the mark", false, u"glad", u"glad"}),
     kByName);

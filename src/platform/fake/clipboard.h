@@ -27,7 +27,9 @@ class Clipboard final : public wl::Clipboard {
 
   const Formats& Held() const { return formats_; }
   static std::vector<uint8_t> TextBytes(const std::u16string& text);
-  static Formats TextFormats(const std::u16string& text) { return {{kTextFormat, TextBytes(text)}}; }
+  static Formats TextFormats(const std::u16string& text) {
+    return {{kTextFormat, TextBytes(text)}};
+  }
 
  private:
   Formats formats_;

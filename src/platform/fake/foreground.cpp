@@ -34,7 +34,8 @@ void Foreground::Hear(KeyEvent event) {
 // The copy is written when it lands, from the selection as it stood at the keystroke.
 void Foreground::Copy() {
   if (selectionLength == 0) return;
-  clock_.After(copyDelay, [this, copied = Selection()] { clipboard_.OtherProgramCopiesText(copied); });
+  clock_.After(copyDelay,
+               [this, copied = Selection()] { clipboard_.OtherProgramCopiesText(copied); });
 }
 
 // The paste reads the clipboard when it lands and replaces the selection (or inserts at the
