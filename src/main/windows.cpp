@@ -1,20 +1,38 @@
 // The Windows program's composition root: the desktop over the Win32 API, the word processor
 // through COM automation, and the program over both. A failure before the program runs (the
 // system refused the window) is reported as the program reports its own, and ends it with 1.
+// The command line is read first: its answers need no window (see command_line_answer.h).
+#include <windows.h>
+
 #include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/error_reporter.h"
 #include "app/help_window.h"
 #include "app/program.h"
+#include "main/command_line.h"
+#include "platform/failure.h"
+#include "platform/text.h"
 #include "platform/win32/automation.h"
+#include "platform/win32/command_line_answer.h"
 #include "platform/win32/desktop.h"
 #include "platform/win32/message_boxes.h"
+#include "platform/win32/sign_in_start.h"
 #include "platform/win32/win32.h"
 #include "word/word_session.h"
 
+#include <shellapi.h>  // after windows.h
+
 namespace {
 
-int Run() {
+using wl::win32::Answer;
+using wl::win32::AnswerKind;
+
+constexpr int kFailed = 1;
+
+int Run(wl::StartMode mode) {
   const wl::win32::ComApartment com;
   wl::win32::Desktop windows(wl::HelpWindowLayout());
   wl::Desktop& desktop = windows.Facilities();
@@ -22,19 +40,73 @@ int Run() {
     return wl::win32::CreateApplication(wl::word::kApplicationClass);
   };
   wl::Program program(desktop, factory, wl::BuiltInTexts());
-  return program.Run();
+  return program.Run(mode);
 }
 
-}  // namespace
-
-int main() {
+int Start(wl::StartMode mode) {
   try {
-    return Run();
+    return Run(mode);
   } catch (const std::exception& failure) {
     wl::win32::MessageBoxes boxes;
     wl::ErrorReporter(boxes, wl::BuiltInTexts().supportAddress).Report(failure);
   } catch (...) {
     wl::win32::Trace(u"the program ended on an unknown exception");
   }
-  return 1;
+  return kFailed;
+}
+
+int SetSignInStart(bool on) {
+  try {
+    if (on) {
+      wl::win32::EnableSignInStart();
+      Answer(u"Wordlark will start in the tray when you sign in.\n", AnswerKind::Information);
+    } else {
+      wl::win32::DisableSignInStart();
+      Answer(u"Wordlark will not start when you sign in.\n", AnswerKind::Information);
+    }
+  } catch (const wl::Failure& failure) {
+    Answer(u"wordlark: " + failure.Description() + u"\n", AnswerKind::Problem);
+    return kFailed;
+  }
+  return 0;
+}
+
+// The arguments after the program's name, as UTF-8, split as the C runtime splits them.
+std::vector<std::string> Arguments() {
+  int count = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; argv && i < count; ++i) args.push_back(wl::Utf8(wl::win32::FromWide(argv[i])));
+  LocalFree(argv);
+  return args;
+}
+
+}  // namespace
+
+int main() {
+  const std::vector<std::string> args = Arguments();
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  const wl::Invocation invocation = wl::ParseCommandLine(views);
+  switch (invocation.action) {
+    case wl::Action::Start:
+      return Start(wl::StartMode::Normal);
+    case wl::Action::StartInTray:
+      return Start(wl::StartMode::Tray);
+    case wl::Action::ShowHelp:
+      Answer(wl::Utf16(wl::HelpText()), AnswerKind::Information);
+      return 0;
+    case wl::Action::ShowVersion:
+      Answer(u"Wordlark " + wl::Utf16(WORDLARK_VERSION) + u"\n", AnswerKind::Information);
+      return 0;
+    case wl::Action::AutostartOn:
+      return SetSignInStart(true);
+    case wl::Action::AutostartOff:
+      return SetSignInStart(false);
+    case wl::Action::Refuse:
+      break;
+  }
+  Answer(u"wordlark: " + wl::Utf16(invocation.problem) +
+             u"\nTry 'wordlark --help' for more information.\n",
+         AnswerKind::Problem);
+  return wl::kUsageError;
 }
