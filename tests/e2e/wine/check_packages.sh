@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Checks the Windows packages of both builds (made by their 'package' target): the installer
+# wordlark-<version>-<arch>-setup.exe is a GUI program of the build's format (PE32 for win32,
+# PE32+ for win64, so that it runs where the program does) and holds wordlark.exe,
+# dsmouse.dll, the licence and the uninstaller; the zip wordlark-<version>-<arch>.zip holds
+# exactly the program, its library and the licence in one folder. The program and library in
+# both are byte for byte the ones built, which check_binaries.sh checks.
+#
+#   tests/e2e/wine/check_packages.sh [BUILD_ROOT]      (default build)
+set -euo pipefail
+root=${1:-build}
+work=$(mktemp -d /tmp/wordlark-packages.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
+
+same_as_built() {  # FOLDER BUILD WHERE: the packed program and library are the built ones
+  local name
+  for name in wordlark.exe dsmouse.dll; do
+    cmp -s "$1/$name" "$2/bin/$name" || fail "$name in $3 is not the one built in $2"
+  done
+}
+
+check() {  # ARCH TOOL MAGIC
+  local arch=$1 tool=$2 magic=$3 build="$root/$1" version setup zip dump entries
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  setup="$build/wordlark-$version-$arch-setup.exe"
+  zip="$build/wordlark-$version-$arch.zip"
+
+  if [ -f "$setup" ]; then
+    dump=$("$tool" -p "$setup" 2>/dev/null) || dump=
+    grep -qE "^Magic[[:space:]]+$magic" <<<"$dump" || fail "$setup is not $magic"
+    grep -qE '^Subsystem[[:space:]]+00000002' <<<"$dump" || fail "$setup is no GUI program"
+    entries=$(7zz l -slt "$setup" | sed -n 's/^Path = //p')
+    for name in wordlark.exe dsmouse.dll licence.txt Uninstall.exe; do
+      grep -qx "$name" <<<"$entries" || fail "$setup does not install $name"
+    done
+    mkdir -p "$work/$arch-setup"
+    7zz e -y -o"$work/$arch-setup" "$setup" wordlark.exe dsmouse.dll >/dev/null
+    same_as_built "$work/$arch-setup" "$build" "$setup"
+  else
+    fail "$setup is missing"
+  fi
+
+  if [ -f "$zip" ]; then
+    entries=$(unzip -Z1 "$zip" | grep -v '/$' | sort | tr '\n' ' ')
+    local folder="wordlark-$version-$arch"
+    [ "$entries" == "$folder/dsmouse.dll $folder/licence.txt $folder/wordlark.exe " ] ||
+      fail "$zip holds: $entries"
+    unzip -q -o "$zip" -d "$work/$arch-zip"
+    same_as_built "$work/$arch-zip/$folder" "$build" "$zip"
+  else
+    fail "$zip is missing"
+  fi
+}
+
+check win32 i686-w64-mingw32-objdump 010b
+check win64 x86_64-w64-mingw32-objdump 020b
+[ "$failed" == 0 ] && echo "PASS: installers and zips, win32 and win64: format and contents"
+exit "$failed"
