@@ -16,6 +16,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # end-to-end tests: a headless X server, a tray host, a foreign editor, the user's hands
   xvfb xauth x11-utils x11-xserver-utils xdotool xclip trayer mousepad
+  # the Debian package: built (dpkg-shlibdeps, file) and checked (lintian, AppStream, entries)
+  dpkg-dev file lintian appstream desktop-file-utils
   # the Windows program, cross-built (the -posix compilers have std::mutex and std::thread)
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   # its end-to-end tests: 64-bit Wine in a virtual X server, xdotool as the user's hands

@@ -21,3 +21,8 @@ for preset in win32 win64; do
 done
 tests/e2e/wine/check_binaries.sh build
 tests/e2e/wine/run.sh build/win64
+# The Debian package from the Linux build: linted, installed with apt-get, the installed program
+# checked (its options, the start at login, the gesture in mousepad), removed. Last: it installs
+# the package's recommendations on this machine.
+scripts/package.sh build/linux >/dev/null
+tests/e2e/package/check.sh build/linux
