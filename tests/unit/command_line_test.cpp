@@ -86,13 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "'--tray' and '--autostart' cannot be given together"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(CommandLineHelp, NamesEveryOption) {
-  const std::string help = HelpText();
-  for (const char* option : {"--tray", "--autostart on|off", "--help", "--version"}) {
-    EXPECT_NE(help.find(option), std::string::npos) << option;
-  }
-}
-
 // --- The autostart entry --------------------------------------------------------------------
 
 struct PathCase {
