@@ -8,7 +8,7 @@
 set -euo pipefail
 HERE=$(dirname "$(realpath "$0")")
 BUILD=$(realpath "$1")
-DEB=$(ls -t "$BUILD"/wordlark_*.deb 2>/dev/null | head -1)
+DEB=$(ls -t "$BUILD"/wordlark_*.deb 2>/dev/null | head -1 || true)
 TOOLS=$BUILD/tests/e2e/x11
 PROGRAM=/usr/bin/wordlark
 
@@ -46,7 +46,7 @@ apt_get install "$DEB" >/dev/null
 step "the installed files"
 for file in /usr/lib/wordlark/wordlark /usr/lib/wordlark/libdsmouse.so \
   /usr/share/applications/wordlark.desktop /usr/share/man/man1/wordlark.1.gz \
-  /usr/share/doc/wordlark/copyright /usr/share/icons/hicolor/{16x16,32x32,48x48}/apps/wordlark.png; do
+  /usr/share/doc/wordlark/copyright /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,256x256}/apps/wordlark.png; do
   [ -f "$file" ] || fail "$file is not installed"
 done
 [ "$(readlink -f "$PROGRAM")" = /usr/lib/wordlark/wordlark ] || fail "$PROGRAM is not the program"
@@ -57,7 +57,8 @@ appstreamcli validate --no-net /usr/share/metainfo/*.metainfo.xml >/dev/null ||
 step "--help, --version, an unknown option"
 "$PROGRAM" --help | grep -q '^Usage: wordlark' || fail "--help"
 version=$(dpkg-query -W -f='${Version}' wordlark)
-[ "$("$PROGRAM" --version)" = "Wordlark $version" ] || fail "--version: $("$PROGRAM" --version)"
+said=$("$PROGRAM" --version) || fail "--version ended with status $?"
+[ "$said" = "Wordlark $version" ] || fail "--version said '$said'"
 status=0
 "$PROGRAM" --bogus >/dev/null 2>"$WORK/unknown-option.txt" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ended with status $status"
