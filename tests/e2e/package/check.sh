@@ -77,4 +77,5 @@ installed && fail "still installed"
 for path in /usr/lib/wordlark "$PROGRAM" /usr/share/applications/wordlark.desktop; do
   [ ! -e "$path" ] || fail "$path is left after the removal"
 done
+apt_get purge wordlark >/dev/null # dpkg's own record of it too: the machine as it was
 step "passed"
