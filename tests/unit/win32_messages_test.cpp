@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "dsmouse/binding.h"
 #include "platform/win32/messages.h"
 
 namespace wl::win32 {
@@ -22,7 +23,7 @@ class MouseMessageTest : public ::testing::TestWithParam<MouseMessageCase> {};
 
 TEST_P(MouseMessageTest, DecodesForTheTrayAndForTheHook) {
   EXPECT_EQ(TrayEventOf(GetParam().message), GetParam().trayEvent);
-  EXPECT_EQ(MouseEventOf(static_cast<int32_t>(GetParam().message)), GetParam().mouseEvent);
+  EXPECT_EQ(dsmouse::EventOf(static_cast<int32_t>(GetParam().message)), GetParam().mouseEvent);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,28 +2,12 @@
 
 #include "platform/failure.h"
 #include "platform/text.h"
-#include "platform/win32/messages.h"
+#include "platform/win32/win32.h"
 
 namespace wl::win32 {
 namespace {
 
 constexpr char16_t kLibraryFile[] = u"dsmouse.dll";
-constexpr int32_t kInstall = -1;
-constexpr int32_t kRemove = 0;
-
-// The library's callback carries no context pointer, so the listener of the one installed
-// hook is kept here, and only here: set by Install, cleared by Remove.
-const HookLibrary::Listener* hookListener = nullptr;
-
-// The routine the library calls, with the signature of its ABI. Nothing may unwind into the
-// library's code. The result is always 0.
-int32_t DSMOUSE_CALL Notified(int32_t message, int32_t, int32_t, int32_t, int32_t) {
-  const HookLibrary::Listener* listener = hookListener;
-  if (listener && *listener) {
-    ContainFailures(u"a mouse notification", [&] { (*listener)(MouseEventOf(message)); });
-  }
-  return 0;
-}
 
 std::u16string ProgramFolder() {
   std::wstring path(MAX_PATH, L'\0');
@@ -47,11 +31,7 @@ void Resolve(HMODULE module, const char* name, Fn& function) {
 
 }  // namespace
 
-HookLibrary::~HookLibrary() {
-  Remove();
-}
-
-void HookLibrary::Load() {
+dsmouse::Functions HookLibrary::Load() {
   const std::u16string path = ProgramFolder() + kLibraryFile;
   // The altered search order lets the library's own imports be found beside it.
   HMODULE module = LoadLibraryExW(Wide(path), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
@@ -60,37 +40,21 @@ void HookLibrary::Load() {
     throw Failure(FailureKind::HookLibraryUnusable,
                   u"Can't load the mouse-hook library " + path + u": " + SystemMessage(error));
   }
-  SetMouseHookFn setMouseHook = nullptr;
-  Resolve(module, "SetMouseHook", setMouseHook);
-  if (!setMouseHook) {
+  dsmouse::Functions functions;
+  Resolve(module, "SetMouseHook", functions.setMouseHook);
+  Resolve(module, "SetDiscard", functions.setDiscard);
+  if (!functions.setMouseHook) {
     FreeLibrary(module);
     throw Failure(FailureKind::HookLibraryUnusable,
                   u"The mouse-hook library " + path + u" does not offer SetMouseHook");
   }
-  module_ = module;
-  setMouseHook_ = setMouseHook;
-  Resolve(module, "SetDiscard", setDiscard_);
+  return functions;
 }
 
-void HookLibrary::Install(Listener listener) {
-  if (!module_) Load();
-  Remove();
-  listener_ = std::move(listener);
-  hookListener = &listener_;
-  setMouseHook_(kInstall, &Notified);
-  installed_ = true;
-}
-
-void HookLibrary::SetDiscard(Discard setting) {
-  if (setDiscard_) setDiscard_(static_cast<int32_t>(setting));
-}
-
-// The listener itself stays: the notification that chose the exit is still running it.
-void HookLibrary::Remove() {
-  if (!installed_) return;
-  installed_ = false;
-  setMouseHook_(kRemove, nullptr);
-  if (hookListener == &listener_) hookListener = nullptr;
+void HookLibrary::Trace(const std::exception& failure) noexcept {
+  const auto* ours = dynamic_cast<const Failure*>(&failure);
+  win32::Trace(u"a mouse notification failed: " +
+               (ours ? ours->Description() : Utf16(failure.what())));
 }
 
 }  // namespace wl::win32

@@ -4,7 +4,6 @@ namespace wl::win32 {
 namespace {
 
 constexpr uint32_t kLeftButtonDoubleClick = 0x0203;  // WM_LBUTTONDBLCLK
-constexpr uint32_t kRightButtonDown = 0x0204;        // WM_RBUTTONDOWN
 constexpr uint32_t kRightButtonUp = 0x0205;          // WM_RBUTTONUP
 
 }  // namespace
@@ -17,17 +16,6 @@ std::optional<TrayEvent> TrayEventOf(uint32_t mouseMessage) {
       return TrayEvent::RightButtonUp;
     default:
       return std::nullopt;
-  }
-}
-
-MouseEvent MouseEventOf(int32_t message) {
-  switch (static_cast<uint32_t>(message)) {
-    case kRightButtonDown:
-      return MouseEvent::RightButtonDown;
-    case kRightButtonUp:
-      return MouseEvent::RightButtonUp;
-    default:
-      return MouseEvent::Other;
   }
 }
 

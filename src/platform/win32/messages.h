@@ -1,12 +1,10 @@
-// What the window messages that reach the program from outside stand for: the tray icon's
-// notifications and the hook library's. Pure rules, no system calls, so that the unit tests
+// What the tray icon's notifications stand for. Pure rules, no system calls, so that the unit tests
 // check them on any platform.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
-#include "platform/hook_library.h"
 #include "platform/tray_icon.h"
 
 namespace wl::win32 {
@@ -18,8 +16,5 @@ inline constexpr uint32_t kTrayCallbackMessage = 0x8000 + 1;
 // The callback carries the mouse message over the icon in its lParam; the two the program
 // answers become events, the others (moves, presses, the middle button) none.
 std::optional<TrayEvent> TrayEventOf(uint32_t mouseMessage);
-
-// The hook library's notification names the mouse event by its window message.
-MouseEvent MouseEventOf(int32_t message);
 
 }  // namespace wl::win32
