@@ -141,6 +141,63 @@ scenario_sigterm_ends() {
   no_tray_icon || fail "the tray icon stayed after SIGTERM"
 }
 
+# --- Ended from outside (a logout, a shutdown, Ctrl+C in its terminal) in every state -------
+
+# ends_cleanly_on SIGNAL: the signal ends the program with status 0 and no icon left behind.
+ends_cleanly_on() {
+  kill "-$1" "$WORDLARK_PID"
+  wait_until 5 wordlark_ended || fail "SIG$1 did not end the program"
+  local status=0
+  wait "$WORDLARK_PID" || status=$?
+  [ "$status" -eq 0 ] || fail "SIG$1 ended it with status $status"
+  no_tray_icon || fail "the tray icon stayed after SIG$1"
+  ! grep -q . "$WORDLARK_LOG" || fail "it said: $(cat "$WORDLARK_LOG")"
+}
+
+# The startup dialog's own loop is running: nothing of the startup may follow the signal.
+ended_during_startup_dialog() {
+  start_x
+  start_tray
+  make_thesaurus
+  start_wordlark
+  wait_until 10 thesaurus_dialog || fail "no thesaurus dialog at startup"
+  ends_cleanly_on "$1"
+}
+scenario_sigterm_during_startup_dialog() { ended_during_startup_dialog TERM; }
+scenario_sigint_during_startup_dialog() { ended_during_startup_dialog INT; }
+
+scenario_sigterm_with_synonym_menu_open() {
+  desktop_with_word_selected 'The quick brown fox'
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  ends_cleanly_on TERM
+  saved_file_is "$WORK/doc.txt" "The quick brown fox"
+}
+
+scenario_sigterm_with_menus_thesaurus_dialog_open() {
+  desktop_with_word_selected 'The quick brown fox'
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key t # "&Thesaurus..."
+  wait_until 5 thesaurus_dialog || fail "no thesaurus dialog"
+  ends_cleanly_on TERM
+  saved_file_is "$WORK/doc.txt" "The quick brown fox"
+}
+
+scenario_sigterm_with_error_box_open() {
+  start_x
+  start_tray
+  mkdir -p "$WORK/alone"
+  cp "$WORDLARK" "$WORK/alone/wordlark"
+  make_thesaurus
+  start_wordlark "$WORK/alone/wordlark"
+  close_startup_dialog
+  wait_until 10 message_box Error || fail "no error box for the missing hook library"
+  ends_cleanly_on TERM
+}
+
 scenario_hook_library_missing() {
   start_x
   start_tray
