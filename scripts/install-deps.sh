@@ -22,6 +22,8 @@ packages=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   # its end-to-end tests: 64-bit Wine in a virtual X server, xdotool as the user's hands
   wine wine64
+  # its installer (NSIS) and zip, and the check of what they hold (7-Zip reads installers)
+  nsis 7zip unzip
 )
 
 missing=()

@@ -20,7 +20,12 @@ for preset in win32 win64; do
   cmake --build --preset "$preset"
 done
 tests/e2e/wine/check_binaries.sh build
-tests/e2e/wine/run.sh build/win64
+# Their installers and zips (format and contents); then every Wine scenario runs the program
+# that the 64-bit installer installs, and ends with its uninstaller.
+for preset in win32 win64; do cmake --build --preset "$preset" --target package >/dev/null; done
+tests/e2e/wine/check_packages.sh build
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win64/CMakeCache.txt)
+tests/e2e/wine/run.sh build/win64 "build/win64/wordlark-$version-win64-setup.exe"
 # The Debian package from the Linux build: linted, installed with apt-get, the installed program
 # checked (its options, the start at login, the gesture in mousepad), removed. Last: it installs
 # the package's recommendations on this machine.

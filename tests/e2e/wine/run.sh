@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # End-to-end scenarios of the Windows program under 64-bit Wine in a virtual X server.
 #
-#   tests/e2e/wine/run.sh [BUILD_DIR]      (default build/win64)
+#   tests/e2e/wine/run.sh [BUILD_DIR [INSTALLER]]      (default build/win64, no installer)
 #
 # A throwaway Wine prefix holds the program, its hook library and a stand-in for the word
-# processor's automation server (registered under the class the program creates). Wine's
+# processor's automation server (registered under the class the program creates). Given an
+# INSTALLER (wordlark-<version>-win64-setup.exe), the prefix gets the program by a silent
+# install, every scenario runs the installed program, and the uninstaller ends the run;
+# else the built program is copied into the prefix. Wine's
 # notepad is the foreign program, xdotool is the user's hands, and wltest.exe reads what the
 # user would see or get. There is no window manager: with one, Alt+button grabs and focus
 # stealing get in the way. Wine then draws the windows' frames itself, close box included.
-# Every wait is a polled condition with a timeout. On a failure the screen, the stand-in's log
-# and the program's output are kept in BUILD_DIR/e2e-wine.
+# Every wait is a polled condition with a timeout. The help window and the screen at every DPI
+# are kept in BUILD_DIR/e2e-wine as PNG; on a failure, also the screen, the stand-in's log and
+# the program's output.
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
 build=$(realpath "${1:-build/win64}")
+installer=${2:+$(realpath "$2")}
 artifacts=$build/e2e-wine
 work=$(mktemp -d /tmp/wordlark-wine.XXXXXX)
 xvfb_pid=
@@ -31,15 +36,21 @@ log() { printf '%s\n' "$*"; }
 
 fail() {
   log "FAIL: $*"
-  mkdir -p "$artifacts"
-  wl screenshot "$(winpath "$artifacts/screen.bmp")" || true
-  python3 tests/e2e/wine/bmp2png.py "$artifacts/screen.bmp" "$artifacts/screen.png" 2>/dev/null || true
+  keep_screenshot screen || true
   cp "$work/standin.log" "$work/wordlark.out" "$artifacts/" 2>/dev/null || true
   log "kept in $artifacts"
   exit 1
 }
 
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# The screen, or the window with that title, as BUILD_DIR/e2e-wine/NAME.png.
+keep_screenshot() {  # NAME [TITLE]
+  mkdir -p "$artifacts"
+  wl screenshot "$(winpath "$artifacts/$1.bmp")" ${2:+"$2"} &&
+    python3 tests/e2e/wine/bmp2png.py "$artifacts/$1.bmp" "$artifacts/$1.png" &&
+    rm -f "$artifacts/$1.bmp"
+}
 
 # The tests' eyes inside Wine (fixtures/wltest.cpp). Its output keeps the texts exactly.
 wl() { wine "$work/fixtures/wltest.exe" "$@"; }
@@ -102,7 +113,7 @@ windows_pid=
 # Starts the program from FOLDER (default: the installed one). Unless told "no-dialog", waits
 # for the thesaurus dialog that startup opens and closes it, as the user would.
 start_wordlark() {
-  local folder=${1:-$work/app} dialog=${2:-dialog}
+  local folder=${1:-$app} dialog=${2:-dialog}
   : >"$work/standin.log"
   wine "$folder/wordlark.exe" >>"$work/wordlark.out" 2>&1 &
   wordlark_pid=$!
@@ -114,7 +125,14 @@ start_wordlark() {
   windows_pid=$(wl pid "Wordlark 1.0" || true)
 }
 
-running() { kill -0 "$wordlark_pid" 2>/dev/null; }
+# A program that the session started has no process here: its window tells.
+running() {
+  if [ -n "$wordlark_pid" ]; then
+    kill -0 "$wordlark_pid" 2>/dev/null
+  else
+    wl pid "Wordlark 1.0" >/dev/null
+  fi
+}
 ended() { ! running; }
 
 # The process ends, its tray icon goes, and the word processor is closed without saving.
@@ -166,17 +184,17 @@ start_notepad() {
 notepad_text() { wl text Notepad; }
 
 # The user's text and selection in notepad, notepad active, and what the clipboard holds.
-prepare_notepad() {  # TEXT START END CLIPBOARD
-  xdotool mousemove 700 500 click 1  # into notepad's text, below the line: makes it active
+prepare_notepad() {  # TEXT START END CLIPBOARD [X Y: a place in notepad's text]
+  xdotool mousemove "${5:-700}" "${6:-500}" click 1  # below the line: makes notepad active
   wl set-text Notepad "$1"
   wl select Notepad "$2" "$3"
   wl clip-set-text "$4"
 }
 
-# Alt and the right button on the selected word, held as long as a hand holds them; the
-# menu opens on the release. Then the user lets go of Alt.
-gesture() {
-  xdotool mousemove 356 252 keydown alt mousedown 3 sleep 0.2 mouseup 3
+# Alt and the right button on the selected word (or at X Y in notepad), held as long as a hand
+# holds them; the menu opens on the release. Then the user lets go of Alt.
+gesture() {  # [X Y]
+  xdotool mousemove "${1:-356}" "${2:-252}" keydown alt mousedown 3 sleep 0.2 mouseup 3
   wl wait-menu 5000 || {
     xdotool keyup alt
     fail "the synonym menu did not open"
@@ -244,7 +262,12 @@ expect_clipboard() {  # expect_clipboard WHAT EXPECTED
     fail "$1: got '$(wl clip-text)', expected '$expected'"
 }
 
-expect_no_key_down() { expect "keys held down" "$(wl keys-down)" ""; }
+# A key that the hands have just let go of may take a moment to read as released; a key left
+# down stays down.
+no_key_down() { [ -z "$(wl keys-down)" ]; }
+expect_no_key_down() {
+  wait_until 2 no_key_down || expect "keys held down" "$(wl keys-down)" ""
+}
 
 # --- Scenarios --------------------------------------------------------------------------
 
@@ -443,7 +466,7 @@ hook_library_missing() {
 }
 
 server_failure_is_reported() {
-  WORDLARK_STANDIN_FAIL=Range.CheckSynonyms start_wordlark "$work/app" no-dialog
+  WORDLARK_STANDIN_FAIL=Range.CheckSynonyms start_wordlark "$app" no-dialog
   wl wait-window Error 20000 || fail "no error box for the server's failure"
   local text
   text=$(wl window-text Error)
@@ -457,7 +480,7 @@ server_failure_is_reported() {
 
 word_processor_missing() {
   wine regsvr32 /u /s "$(winpath "$work/fixtures/standin.dll")"
-  start_wordlark "$work/app" no-dialog
+  start_wordlark "$app" no-dialog
   wl wait-window Error 20000 || fail "no error box without the word processor"
   local text
   text=$(wl window-text Error)
@@ -476,25 +499,174 @@ session_end() {
   expect_ended_cleanly
 }
 
+# --- Installed: the command line, the sign-in start, every DPI, the uninstaller -------------
+
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Wordlark'
+sign_in_command='"C:\Program Files\Wordlark\wordlark.exe" --tray'
+
+run_value() {  # the sign-in start's value, or nothing
+  wine reg query "$run_key" /v Wordlark 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *Wordlark *REG_SZ *//p'
+}
+
+silent_install() {
+  wine "$installer" /S || fail "the installer failed"
+  local f
+  for f in wordlark.exe dsmouse.dll licence.txt Uninstall.exe; do
+    [ -f "$installed/$f" ] || fail "the installer did not install $f"
+  done
+  cmp -s "$installed/wordlark.exe" "$build/bin/wordlark.exe" ||
+    fail "the installed wordlark.exe is not the one built"
+  [ -f "$shortcut" ] || fail "no Start-menu shortcut"
+  wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 ||
+    fail "the program is not in the system's list of installed programs"
+  expect "the sign-in start after installing" "$(run_value)" "$sign_in_command"
+  # Off until the scenario of its own: each new session (the end of one, a change of DPI) would
+  # start one more program.
+  wine "$installed/wordlark.exe" --autostart off >/dev/null || fail "--autostart off failed"
+  expect "the installer's sign-in start after --autostart off" "$(run_value)" ""
+}
+
+# Each answer on the output, or in a box when the program is started without a console; a
+# command line refused ends with 2 and changes nothing.
+command_line() {
+  local out status
+  out=$(wine "$app/wordlark.exe" --version | tr -d '\r') || fail "--version did not end with 0"
+  expect "--version" "$out" "Wordlark 1.0"
+  out=$(wine "$app/wordlark.exe" --help | tr -d '\r') || fail "--help did not end with 0"
+  expect "--help's first line" "$(head -n 1 <<<"$out")" "Usage: wordlark [OPTION]"
+  status=0
+  out=$(wine "$app/wordlark.exe" --no-such-option 2>&1) || status=$?
+  expect "the status of an unknown option" "$status" 2
+  [[ "$out" == *"unknown option '--no-such-option'"* ]] || fail "an unknown option says: $out"
+
+  wl run-alone "$(winpath "$app/wordlark.exe")" --version >"$work/alone.out" &
+  local runner=$!
+  wl wait-window Wordlark 10000 || fail "--version without a console showed no box"
+  expect "the box" "$(wl window-text Wordlark | tr -d '\r' | grep -v '^OK$' | grep .)" "Wordlark 1.0"
+  keys_to Wordlark Return
+  wait "$runner"
+  expect "the status after the box" "$(tr -d '\r' <"$work/alone.out")" 0
+  tray_gone || fail "an answer started the program"
+}
+
+# --autostart on writes the value that the installer writes (that the program is installed
+# where it runs from is the installer's part); then a new session (Wine's start of one runs the
+# Run entries, as signing in does) starts the program in the tray only. --autostart off and on
+# again, and the value stays for the uninstaller to remove.
+sign_in_start() {
+  local command="\"$app_path\" --tray"
+  wine "$app/wordlark.exe" --autostart on >/dev/null || fail "--autostart on failed"
+  expect "the sign-in start after --autostart on" "$(run_value)" "$command"
+  wineserver -k 2>/dev/null || true  # the session ends
+  wineserver -w
+  : >"$work/standin.log"
+  wordlark_pid=
+  wine wineboot >/dev/null 2>&1  # the user signs in
+  wait_until 20 tray_shown || fail "the sign-in start showed no tray icon"
+  windows_pid=$(wl pid "Wordlark 1.0") || fail "the sign-in start did not start the program"
+  sleep 1  # nothing more is to come: give it the time to come wrongly
+  wl wait-gone "Wordlark 1.0" 0 || fail "the sign-in start showed the help window"
+  ! grep -qx 'Range.CheckSynonyms' "$work/standin.log" || fail "the sign-in start opened the dialog"
+  tray_menu 4  # E&xit Wordlark
+  expect_ended_cleanly
+
+  wine "$app/wordlark.exe" --autostart off >/dev/null || fail "--autostart off failed"
+  expect "the sign-in start after --autostart off" "$(run_value)" ""
+  wine "$app/wordlark.exe" --autostart on >/dev/null || fail "--autostart on failed"
+  expect "the sign-in start after --autostart on again" "$(run_value)" "$command"
+}
+
+set_dpi() {  # the session's DPI, as the display settings set it; the desktop starts anew
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+}
+
+# The help window laid out at the DPI (the layout probe's checks, and the program's controls
+# where the probe put them), the tray icon, and the synonym menu over notepad.
+at_dpi() {  # DPI
+  local dpi=$1 probe
+  set_dpi "$dpi"
+  probe=$(wine "$work/fixtures/layout_probe.exe" | tr -d '\r') ||
+    fail "the help window at $dpi DPI: $(grep FAULT <<<"$probe")"
+  expect "the probe's DPI" "$(head -n 1 <<<"$probe")" "dpi $dpi"
+
+  start_wordlark
+  help_shown
+  wait_until 5 tray_shown || fail "no tray icon at $dpi DPI"
+  expect "the help window's controls at $dpi DPI" "$(wl controls "Wordlark 1.0" | tr -d '\r')" \
+    "$(grep -E '^-?[0-9]+ -?[0-9]+ ' <<<"$probe")"
+  keep_screenshot "help-window-$dpi" "Wordlark 1.0" || fail "no picture of the help window"
+
+  start_notepad
+  wl move "doc.txt - Notepad" 1100 200 600 400  # beside the help window, which stays in sight
+  prepare_notepad "The quick brown fox" 4 9 "copied earlier" 1500 500
+  gesture 1400 420
+  local x y w h
+  wait_until 5 menu_mapped || fail "no synonym menu window at $dpi DPI"
+  eval "$(xdotool getwindowgeometry --shell "$(menu_window)")"
+  log "   the synonym menu at $dpi DPI: ${WIDTH}x${HEIGHT} pixels"
+  # Windows scales menus (Wine keeps some margins: 1.8 times as high at 200 %).
+  [ "$dpi" != 96 ] || menu_height_at_96=$HEIGHT
+  ((HEIGHT * 96 * 100 >= menu_height_at_96 * dpi * 85)) ||
+    fail "the synonym menu is ${HEIGHT} pixels high at $dpi DPI, ${menu_height_at_96} at 96"
+  keep_screenshot "screen-$dpi"
+  xdotool mousemove 1900 1190 click 1  # away from the menu: it closes, nothing chosen
+  wl wait-no-menu 5000 || fail "the menu stayed open"
+  expect "notepad's text" "$(notepad_text)" "The quick brown fox"
+  keys_to "Wordlark 1.0" Escape
+  expect_ended_cleanly
+  wl post-close "doc.txt - Notepad" || true
+  wl wait-gone "doc.txt - Notepad" 10000 || fail "notepad did not close"
+}
+
+every_dpi() {
+  local dpi menu_height_at_96=0
+  for dpi in 96 120 144 192; do at_dpi "$dpi"; done
+  # The window moved between monitors of these DPIs, in one process.
+  wine "$work/fixtures/layout_probe.exe" 120 144 192 96 >"$work/probe.out" ||
+    fail "the help window moved between DPIs: $(grep FAULT "$work/probe.out")"
+}
+
+uninstall() {
+  expect "the sign-in start before uninstalling" "$(run_value)" "$sign_in_command"
+  wine "$installed/Uninstall.exe" /S || fail "the uninstaller failed"
+  # It goes on from a copy of itself in the temporary folder.
+  wait_until 20 test ! -e "$installed" || fail "the uninstaller left $(ls "$installed")"
+  [ ! -e "$shortcut" ] || fail "the Start-menu shortcut stayed"
+  expect "the sign-in start after uninstalling" "$(run_value)" ""
+  ! wine reg query "$uninstall_key" >/dev/null 2>&1 ||
+    fail "the program stayed in the system's list of installed programs"
+}
+
 # --- Setting up -------------------------------------------------------------------------
 
-for f in bin/wordlark.exe bin/dsmouse.dll fixtures/standin.dll fixtures/wltest.exe; do
+for f in bin/wordlark.exe bin/dsmouse.dll fixtures/standin.dll fixtures/wltest.exe \
+  fixtures/layout_probe.exe; do
   [ -f "$build/$f" ] || { log "missing $build/$f: build the win64 preset first"; exit 1; }
 done
+[ -z "$installer" ] || [ -f "$installer" ] || { log "no installer $installer"; exit 1; }
 rm -rf "$artifacts"
 mkdir -p "$work/app" "$work/nohook" "$work/fixtures"
 cp "$build/bin/wordlark.exe" "$build/bin/dsmouse.dll" "$work/app/"
 cp "$build/bin/wordlark.exe" "$work/nohook/"
-cp "$build/fixtures/standin.dll" "$build/fixtures/wltest.exe" "$work/fixtures/"
+cp "$build/fixtures/standin.dll" "$build/fixtures/wltest.exe" "$build/fixtures/layout_probe.exe" \
+  "$work/fixtures/"
+app=$work/app  # the program the scenarios start; the installed one after an install
+app_path=$(winpath "$app/wordlark.exe")  # as the program finds its own path
 
+# Room for the help window at 200 %.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 wait_until 10 test -s "$work/display" || { log "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 xset r off  # a key held across a wait must not repeat
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu entries for the installer's shortcut on this machine's desktop (winemenubuilder).
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
 export WORDLARK_STANDIN_LOG
 WORDLARK_STANDIN_LOG=$(winpath "$work/standin.log")
 unset WINEARCH
@@ -511,8 +683,16 @@ wine reg add 'HKCR\http\shell\open\command' /ve /t REG_SZ /f /d \
   "\"$(winpath "$work/fixtures/wltest.exe")\" record-url \"$(winpath "$work/url.txt")\" \"%1\"" \
   >/dev/null 2>&1
 contact_url=$(sed -n 's/^WORDLARK_CONTACT_URL:STRING=//p' "$build/CMakeCache.txt")
+installed="$WINEPREFIX/drive_c/Program Files/Wordlark"
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Wordlark.lnk"
 prefix_seconds=$((SECONDS - prefix_started))
 log "Wine prefix ready in ${prefix_seconds}s"
+
+if [ -n "$installer" ]; then
+  scenario "silent install: files, shortcut, uninstall entry, sign-in start" silent_install
+  app=$installed
+  app_path='C:\Program Files\Wordlark\wordlark.exe'
+fi
 
 scenario "startup, contact link, OK, Enter, close box, Alt+F4, tray double-click" startup_and_window
 scenario "tray menu: Cancel, Thesaurus, Help" tray_menu_items
@@ -530,6 +710,13 @@ scenario "hook library missing" hook_library_missing
 scenario "the server's failure description" server_failure_is_reported
 scenario "word processor missing" word_processor_missing
 scenario "session end" session_end
+scenario "command line: --version, --help, an unknown option, a box without console" command_line
+scenario "sign-in start: --autostart on, a new session starts it in the tray; off and on" \
+  sign_in_start
+scenario "help window, tray icon and synonym menu at 96, 120, 144 and 192 DPI" every_dpi
+if [ -n "$installer" ]; then
+  scenario "silent uninstall removes files, shortcut, entry and sign-in start" uninstall
+fi
 
 if grep -qi -e 'unhandled' -e 'backtrace' "$work/wordlark.out"; then
   fail "the program crashed: $(grep -i -m 3 -e unhandled -e backtrace "$work/wordlark.out")"
