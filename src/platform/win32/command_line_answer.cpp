@@ -21,7 +21,8 @@ bool WriteTo(HANDLE handle, const std::u16string& text) {
   }
   if (IsConsole(handle)) {
     DWORD written = 0;
-    return WriteConsoleW(handle, Wide(lines), static_cast<DWORD>(lines.size()), &written, nullptr) &&
+    return WriteConsoleW(handle, Wide(lines), static_cast<DWORD>(lines.size()), &written,
+                         nullptr) &&
            written == lines.size();
   }
   if (GetFileType(handle) == FILE_TYPE_UNKNOWN) return false;  // no output at all

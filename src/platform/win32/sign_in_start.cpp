@@ -14,8 +14,8 @@ constexpr wchar_t kValueName[] = L"Wordlark";
 class RunKey {
  public:
   RunKey() {
-    const LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, 0,
-                                           KEY_SET_VALUE, nullptr, &key_, nullptr);
+    const LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, 0, KEY_SET_VALUE,
+                                           nullptr, &key_, nullptr);
     if (status != ERROR_SUCCESS) Fail(u"Can't open the sign-in programs' key: ", status);
   }
   ~RunKey() { RegCloseKey(key_); }

@@ -75,8 +75,8 @@ class Measuring {
   SIZE Text(std::u16string_view text, int width = 0) const {
     RECT r{0, 0, width, 0};
     const UINT wrap = width > 0 ? DT_WORDBREAK : DT_SINGLELINE;
-    DrawTextW(dc_, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()),
-              &r, DT_CALCRECT | DT_LEFT | wrap);
+    DrawTextW(dc_, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &r,
+              DT_CALCRECT | DT_LEFT | wrap);
     return SIZE{r.right - r.left, r.bottom - r.top};
   }
 
@@ -101,8 +101,8 @@ POINT EndOfWrappedText(const Measuring& measure, std::u16string_view text, int w
   const int lines = measure.Text(text, width).cy / lineHeight;
   size_t lastLine = 0;
   for (size_t wordStart = 0; wordStart < text.size();) {
-    const size_t next = std::min(text.find_first_not_of(u' ', text.find(u' ', wordStart)),
-                                 text.size());
+    const size_t next =
+        std::min(text.find_first_not_of(u' ', text.find(u' ', wordStart)), text.size());
     if (measure.Text(text.substr(0, next), width).cy / lineHeight >= lines) {
       lastLine = wordStart;
       break;
@@ -268,9 +268,9 @@ HFONT Window::MakeFont(const FontDef& def, UINT dpi, Fonts& fonts) const {
 // Placed and sized by LayOut.
 void Window::CreateControl(const ControlDef& def, int id) {
   const wchar_t* windowClass = def.kind == ControlKind::Button ? L"BUTTON" : L"STATIC";
-  HWND hwnd = CreateWindowExW(0, windowClass, Wide(def.caption), ControlStyle(def), 0, 0, 0, 0,
-                              hwnd_, reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), instance_,
-                              nullptr);
+  HWND hwnd =
+      CreateWindowExW(0, windowClass, Wide(def.caption), ControlStyle(def), 0, 0, 0, 0, hwnd_,
+                      reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), instance_, nullptr);
   if (!hwnd) {
     throw Failure(u"Can't create the control " + Utf16(def.id) + u": " +
                   SystemMessage(GetLastError()));
@@ -302,7 +302,8 @@ void Window::LayOut(UINT dpi) {
                reinterpret_cast<LPARAM>(iconOfMetric(SM_CXSMICON, SM_CYSMICON)));
   for (const auto& c : controls_) {
     if (c.def->kind != ControlKind::Image) continue;
-    const int side = PictureIconSize(TwipsToPixels(std::min(c.def->rect.width, c.def->rect.height), dpi));
+    const int side =
+        PictureIconSize(TwipsToPixels(std::min(c.def->rect.width, c.def->rect.height), dpi));
     picture_ = LoadProgramIcon(side, side);
   }
   InvalidateRect(hwnd_, nullptr, TRUE);

@@ -113,9 +113,9 @@ class Window final : public wl::Window {
   WindowEvents* events_ = nullptr;
   HINSTANCE instance_;
   UINT dpi_;
-  HICON icon_ = nullptr;       // the window class's, at the session's DPI
+  HICON icon_ = nullptr;  // the window class's, at the session's DPI
   HICON smallIcon_ = nullptr;
-  HICON picture_ = nullptr;    // drawn by the image control, at the window's DPI
+  HICON picture_ = nullptr;  // drawn by the image control, at the window's DPI
   HWND hwnd_ = nullptr;
   std::vector<Control> controls_;
   Fonts fonts_;
