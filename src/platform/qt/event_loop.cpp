@@ -44,6 +44,13 @@ void Block(QEventLoop& loop, const std::function<bool()>& over) {
 
 }  // namespace
 
+bool BlockUntil(QEventLoop& loop, double seconds, const std::function<bool()>& over) {
+  if (over()) return true;
+  Deadline deadline(loop, seconds);
+  Block(loop, [&] { return deadline.Passed() || over(); });
+  return over();
+}
+
 int EventLoop::Run() {
   return QApplication::exec();
 }
@@ -60,21 +67,17 @@ void EventLoop::ProcessPendingEvents() {
 
 void EventLoop::WaitFor(double seconds) {
   QEventLoop loop;
-  Deadline deadline(loop, seconds);
-  Block(loop, [&] { return deadline.Passed(); });
+  BlockUntil(loop, seconds, [] { return false; });
 }
 
 // The clipboard counts each change before the toolkit's signal reaches this wait.
 bool EventLoop::WaitForClipboardChange(uint64_t since, double seconds) {
   const auto changed = [&] { return clipboard_.ChangeCount() != since; };
-  if (changed()) return true;
   QEventLoop loop;
-  Deadline deadline(loop, seconds);
   QObject::connect(&clipboard_.Toolkit(), &QClipboard::changed, &loop, [&] {
     if (changed()) loop.quit();
   });
-  Block(loop, [&] { return deadline.Passed() || changed(); });
-  return changed();
+  return BlockUntil(loop, seconds, changed);
 }
 
 }  // namespace wl::qt

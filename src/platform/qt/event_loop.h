@@ -2,10 +2,19 @@
 // event loop of their own until a timer or the clipboard's change ends them.
 #pragma once
 
+#include <functional>
+
 #include "platform/event_loop.h"
 #include "platform/qt/clipboard.h"
 
+class QEventLoop;
+
 namespace wl::qt {
+
+// Blocks in `loop`, handling events, until `over` holds or `seconds` have passed; returns
+// over(). `over` is asked first, and again each time the loop is quit: whatever can make it
+// hold quits the loop.
+bool BlockUntil(QEventLoop& loop, double seconds, const std::function<bool()>& over);
 
 class EventLoop final : public wl::EventLoop {
  public:

@@ -367,6 +367,26 @@ scenario_image_on_clipboard_survives_gesture() {
   cmp -s "$WORK/picture.png" "$WORK/after.png" || fail "the image on the clipboard changed"
 }
 
+# Another program owns the clipboard and never answers a request: a quick gesture, Alt let go
+# half a second after the click, still opens the menu and replaces the word; nothing is said.
+scenario_hung_clipboard_owner_leaves_gesture_working() {
+  desktop_with_word_selected 'The quick brown fox'
+  "$TOOLS/e2e_xtool" hang CLIPBOARD >"$WORK/hang.txt" &
+  OWN_PIDS+=($!)
+  wait_until 5 grep -qx owned "$WORK/hang.txt" || fail "the hanging owner did not take the clipboard"
+  xdotool mousemove --window "$MOUSEPAD_WINDOW" 200 120
+  xdotool keydown alt mousedown 3
+  sleep 0.1
+  xdotool mouseup 3
+  sleep 0.5
+  xdotool keyup alt
+  menu_ready || fail "no synonym menu while the clipboard's owner hangs"
+  xdotool key Down Down Return
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_is "$WORK/doc.txt" "The fast brown fox"
+  no_message_box Error || fail "an error box appeared"
+}
+
 scenario_alt_let_go_first_leaves_right_button_working() {
   desktop_with_word_selected 'The quick brown fox'
   xdotool mousemove --window "$MOUSEPAD_WINDOW" 200 120

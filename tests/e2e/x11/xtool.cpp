@@ -1,7 +1,10 @@
 // Small X requests the end-to-end tests need and xdotool lacks.
 //   xtool down            prints the keycodes and pointer buttons held down, if any
 //   xtool close WINDOW    asks the window to close, as a window manager's close box does
+//   xtool hang SELECTION  owns the selection and never answers a request for it, until killed
+//   xtool owner SELECTION prints the selection's owner window; fails when it has none
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +41,25 @@ int Close(Display* display, Window window) {
   return 0;
 }
 
+// Owns the selection, then never reads another event: every request for it goes unanswered.
+int Hang(Display* display, const char* selection) {
+  const Window window =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  const Atom atom = XInternAtom(display, selection, False);
+  XSetSelectionOwner(display, atom, window, CurrentTime);
+  XSync(display, False);
+  if (XGetSelectionOwner(display, atom) != window) return 1;
+  std::puts("owned");
+  std::fflush(stdout);
+  for (;;) pause();
+}
+
+int Owner(Display* display, const char* selection) {
+  const Window owner = XGetSelectionOwner(display, XInternAtom(display, selection, False));
+  std::printf("0x%lx\n", owner);
+  return owner == 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +72,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "close") == 0) {
     return Close(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
   }
-  std::fputs("usage: xtool down | xtool close WINDOW\n", stderr);
+  if (argc == 3 && std::strcmp(argv[1], "hang") == 0) return Hang(display, argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "owner") == 0) return Owner(display, argv[2]);
+  std::fputs("usage: xtool down | close WINDOW | hang SELECTION | owner SELECTION\n", stderr);
   return 2;
 }
