@@ -16,6 +16,9 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # end-to-end tests: a headless X server, a tray host, a foreign editor, the user's hands
   xvfb xauth x11-utils x11-xserver-utils xdotool xclip trayer mousepad
+  # ... and a clipboard manager that takes the clipboard over at exit (xfsettingsd owns
+  # CLIPBOARD_MANAGER; its settings store wants a session bus)
+  xfce4-settings dbus-daemon
   # the Debian package: built (dpkg-shlibdeps, file) and checked (lintian, AppStream, entries)
   dpkg-dev file lintian appstream desktop-file-utils
   # the Windows program, cross-built (the -posix compilers have std::mutex and std::thread)

@@ -207,10 +207,19 @@ void Clipboard::Restore(const ClipboardSnapshot& snapshot) {
   CountOurWrite();
 }
 
+// Either way nothing is left for the toolkit's own hand-over as the application goes, which
+// would wait for the manager once more: the manager's taking over reaches the toolkit first, and
+// what no manager took is given up now.
 Clipboard::HandOver Clipboard::HandToManager() {
   if (!clipboard_.ownsClipboard()) return HandOver::NothingOwned;
-  return selection_.HandClipboardToManager(kClipboardHandOverTimeout) ? HandOver::Taken
-                                                                      : HandOver::NotTaken;
+  if (!selection_.HandClipboardToManager(kClipboardHandOverTimeout)) {
+    if (clipboard_.ownsClipboard()) clipboard_.clear(QClipboard::Clipboard);
+    return HandOver::NotTaken;
+  }
+  QEventLoop loop;
+  QObject::connect(&clipboard_, &QClipboard::changed, &loop, [&] { loop.quit(); });
+  BlockUntil(loop, kClipboardRequestTimeout, [&] { return !clipboard_.ownsClipboard(); });
+  return HandOver::Taken;
 }
 
 }  // namespace wl::qt

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/failure.h"
@@ -42,6 +43,15 @@ Desktop::Desktop(const FormLayout& windowLayout)
                   .shell = shell_} {
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window_,
                    [this](QSessionManager&) { window_.RequestClose(CloseReason::SessionEnd); });
+}
+
+// X11 keeps a clipboard only while its owner runs: what the user had there before a gesture,
+// which we gave back and so own, would be gone with us unless the manager takes it.
+Desktop::~Desktop() {
+  if (clipboard_.HandToManager() == Clipboard::HandOver::NotTaken) {
+    std::fputs("wordlark: the clipboard manager did not take the clipboard: what it held is gone\n",
+               stderr);
+  }
 }
 
 }  // namespace wl::qt

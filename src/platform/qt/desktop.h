@@ -38,6 +38,8 @@ class Desktop {
  public:
   // The window is rendered from the layout, which must outlive the desktop.
   explicit Desktop(const FormLayout& windowLayout);
+  // Hands the clipboard to the desktop's clipboard manager before the application goes.
+  ~Desktop();
 
   // Starts following the user's keys; throws Failure (DisplayUnavailable) when the X server
   // lacks XInput 2.2. The facilities work before it only to show a box.

@@ -214,6 +214,18 @@ own_clipboard() {
     fail "xclip did not take the clipboard"
 }
 
+# The desktop's clipboard manager (xfsettingsd's, which owns CLIPBOARD_MANAGER) on a session
+# bus of the scenario's own, for its settings store.
+start_clipboard_manager() {
+  dbus-daemon --session --nofork --print-address 3 3>"$WORK/bus" 2>/dev/null &
+  OWN_PIDS+=($!)
+  wait_until 5 test -s "$WORK/bus" || fail "no session bus"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$WORK/bus")
+  xfsettingsd --disable-wm-check >"$WORK/xfsettingsd.log" 2>&1 &
+  OWN_PIDS+=($!)
+  wait_until 10 "$TOOLS/e2e_xtool" owner CLIPBOARD_MANAGER || fail "no clipboard manager"
+}
+
 no_key_left_down() {
   local down
   down=$("$TOOLS/e2e_xtool" down)

@@ -387,6 +387,80 @@ scenario_hung_clipboard_owner_leaves_gesture_working() {
   no_message_box Error || fail "an error box appeared"
 }
 
+# After a gesture we own what the user had on the clipboard; when the program ends cleanly the
+# desktop's clipboard manager takes it over, every format of it, and nothing is said.
+# clipboard_kept_after ENDING TYPE DATA [PREPARE]: ENDING is "exit" (the tray menu's Exit after a
+# replaced word) or "sigterm" (a logout while the synonym menu is open); PREPARE makes the data.
+clipboard_kept_after() {
+  local ending=$1 type=$2 data=$3 prepare=${4:-true}
+  start_x
+  "$prepare"
+  start_tray
+  start_clipboard_manager
+  start_wordlark_ready
+  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  own_clipboard "$type" "$data"
+  select_second_word
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  if [ "$ending" = sigterm ]; then
+    ends_cleanly_on TERM
+  else
+    xdotool key Down Down Return
+    wait_until 5 no_popup_open || fail "the menu stayed open"
+    saved_file_is "$WORK/doc.txt" "The fast brown fox"
+    right_click_tray_icon
+    menu_ready || fail "no tray menu"
+    xdotool key x
+    wait_until 10 wordlark_ended || fail "Exit did not end the program"
+    ! grep -q . "$WORDLARK_LOG" || fail "it said: $(cat "$WORDLARK_LOG")"
+  fi
+  xclip -o -selection clipboard -t "$type" >"$WORK/after" || fail "the clipboard is empty at the end"
+  if [ -f "$data" ]; then
+    cmp -s "$data" "$WORK/after" || fail "the clipboard's $type changed"
+  else
+    [ "$(cat "$WORK/after")" = "$data" ] || fail "the clipboard holds '$(cat "$WORK/after")'"
+  fi
+}
+scenario_clipboard_manager_keeps_text_after_exit() {
+  clipboard_kept_after exit text/plain "the user's own text"
+}
+scenario_clipboard_manager_keeps_text_after_sigterm() {
+  clipboard_kept_after sigterm text/plain "the user's own text"
+}
+take_picture() { "$TOOLS/e2e_screenshot" "$WORK/picture.png" 0 0 64 48 2>/dev/null; }
+scenario_clipboard_manager_keeps_picture_after_exit() {
+  clipboard_kept_after exit image/png "$WORK/picture.png" take_picture
+}
+
+# A clipboard manager that never answers: the program still ends, and says plainly that what
+# the clipboard held is gone.
+scenario_hung_clipboard_manager_is_told() {
+  start_x
+  start_tray
+  "$TOOLS/e2e_xtool" hang CLIPBOARD_MANAGER >"$WORK/hang.txt" &
+  OWN_PIDS+=($!)
+  wait_until 5 grep -qx owned "$WORK/hang.txt" || fail "the hanging manager did not start"
+  start_wordlark_ready
+  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  own_clipboard text/plain "the user's own text"
+  select_second_word
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key Escape
+  wait_until 5 no_popup_open || fail "Escape did not close the menu"
+  right_click_tray_icon
+  menu_ready || fail "no tray menu"
+  xdotool key x
+  wait_until 5 wordlark_ended || fail "Exit did not end the program"
+  grep -qx "wordlark: the clipboard manager did not take the clipboard: what it held is gone" \
+    "$WORDLARK_LOG" || fail "it said: $(cat "$WORDLARK_LOG")"
+}
+
 scenario_alt_let_go_first_leaves_right_button_working() {
   desktop_with_word_selected 'The quick brown fox'
   xdotool mousemove --window "$MOUSEPAD_WINDOW" 200 120
