@@ -666,7 +666,7 @@ wait_until 10 test -s "$work/display" || { log "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 xset r off  # a key held across a wait must not repeat
 # No menu entries for the installer's shortcut on this machine's desktop (winemenubuilder).
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WORDLARK_STANDIN_LOG
 WORDLARK_STANDIN_LOG=$(winpath "$work/standin.log")
 unset WINEARCH
