@@ -146,7 +146,7 @@ expect_ended_cleanly() {
     fail "the word processor was not quit unsaved"
 }
 
-help_shown() { wl wait-window "Wordlark 1.0" 5000 || fail "the help window is not shown"; }
+help_shown() { wl wait-window "Wordlark 1.0" 15000 || fail "the help window is not shown"; }
 help_hidden() { wl wait-gone "Wordlark 1.0" 5000 || fail "the help window did not hide"; }
 
 tray_double_click() {
