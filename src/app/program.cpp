@@ -38,6 +38,12 @@ void Program::Start(StartMode mode) {
   });
 }
 
+// Also while the startup's dialog is open (the window is on the screen then) and after a start
+// in the tray; nothing once the program is ending.
+void Program::ShowHelp() {
+  if (desktop_.window.IsOpen()) Execute({Command::ShowHelp});
+}
+
 void Program::Exit() {
   CloseRequested(CloseReason::Program);
 }

@@ -35,6 +35,10 @@ class Program final : private WindowEvents, private CommandHandler, private Fail
   // Starts up, then handles events until the window is closed; returns the exit code.
   int Run(StartMode mode = StartMode::Normal);
 
+  // Another start of the program asked for the help window: only one program runs for a user's
+  // desktop, and the later start shows this one's window instead.
+  void ShowHelp();
+
  private:
   void Start(StartMode mode);
   void Exit();

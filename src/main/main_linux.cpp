@@ -1,7 +1,10 @@
 // The Linux program: the Qt desktop on X11, the embedded thesaurus in the word processor's
 // place with its Qt dialog, and the program over them. A failure to start is told on the
 // standard error and, where the display works, in a box; the exit status is then 1. The
-// command line is read first: its answers need no display.
+// command line is read first: its answers need no display. One program runs per user and
+// display: a later start shows the running one's help window and ends.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -17,6 +20,8 @@
 #include "main/command_line.h"
 #include "platform/failure.h"
 #include "platform/qt/desktop.h"
+#include "platform/qt/instance_address.h"
+#include "platform/qt/single_instance.h"
 #include "platform/qt/thesaurus_dialog.h"
 #include "platform/text.h"
 #include "thesaurus/application.h"
@@ -32,6 +37,14 @@ void TellOnStandardError(const std::string& description) {
 
 int Run(wl::StartMode mode) {
   wl::qt::Desktop desktop(wl::HelpWindowLayout());
+  const bool showHelp = mode == wl::StartMode::Normal;
+  wl::qt::SingleInstance instance(
+      wl::qt::InstanceAddress(std::getenv("XDG_RUNTIME_DIR"), std::getenv("DISPLAY"), getuid()));
+  if (instance.Claim(showHelp) == wl::qt::SingleInstance::Role::Later) {
+    std::printf(showHelp ? "Wordlark is running already: its help window is shown.\n"
+                         : "Wordlark is running already.\n");
+    return 0;
+  }
   wl::ProgramTexts texts = wl::BuiltInTexts();
   try {
     desktop.WatchKeyboard();
@@ -44,6 +57,7 @@ int Run(wl::StartMode mode) {
       desktop.Facilities(),
       [] { return wl::thesaurus::CreateApplication(wl::qt::MakeThesaurusDialog); },
       std::move(texts));
+  instance.OnShowHelp([&program] { program.ShowHelp(); });
   return program.Run(mode);
 }
 

@@ -282,5 +282,53 @@ TEST_F(LifecycleTest, EndTaskDuringTheSelectionsThesaurusDialogEndsQuietly) {
   EXPECT_EQ(desktop.clipboard.Held(), fake::Clipboard::TextFormats(u"copied earlier"));
 }
 
+// Another start of the program asks this one for its help window, whatever state it is in.
+struct AnotherStartCase {
+  std::string name;
+  StartMode mode;
+  std::function<void(ProgramTest&)> before;  // what the user did before the second start
+};
+
+class AnotherStartTest : public ProgramTest,
+                         public ::testing::WithParamInterface<AnotherStartCase> {};
+
+TEST_P(AnotherStartTest, ShowsTheHelpWindowNormal) {
+  Start(GetParam().mode);
+  GetParam().before(*this);
+  program().ShowHelp();
+  EXPECT_TRUE(desktop.window.IsVisible());
+  EXPECT_EQ(desktop.window.State(), WindowState::Normal);
+  EXPECT_TRUE(desktop.window.IsOpen());
+  EXPECT_TRUE(Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, AnotherStartTest,
+    ::testing::Values(
+        AnotherStartCase{"window on the screen", StartMode::Normal, [](ProgramTest&) {}},
+        AnotherStartCase{"window hidden by OK", StartMode::Normal,
+                         [](ProgramTest& t) { t.desktop.window.Press(fake::WindowKey::Enter); }},
+        AnotherStartCase{"window hidden by its close box", StartMode::Normal,
+                         [](ProgramTest& t) { t.desktop.window.CloseBox(); }},
+        AnotherStartCase{"started in the tray", StartMode::Tray, [](ProgramTest&) {}}),
+    kByName);
+
+TEST_F(LifecycleTest, AnotherStartDuringTheStartupDialogKeepsTheStartupGoing) {
+  word.whileDialogOpen = [&] { program().ShowHelp(); };
+  Start();
+  EXPECT_TRUE(desktop.window.IsVisible());
+  EXPECT_EQ(desktop.tray.tip, u"Wordlark 1.0");
+  EXPECT_TRUE(desktop.hook.Installed());
+}
+
+TEST_F(LifecycleTest, AnotherStartAfterTheProgramEndedShowsNothing) {
+  Start();
+  desktop.window.EndTask();
+  const int shows = desktop.window.shows;
+  program().ShowHelp();
+  EXPECT_EQ(desktop.window.shows, shows);
+  EXPECT_FALSE(desktop.window.IsVisible());
+}
+
 }  // namespace
 }  // namespace wl::test

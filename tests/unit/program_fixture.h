@@ -54,6 +54,7 @@ class ProgramTest : public ::testing::Test {
     desktop.clock.Pass(1.0);  // whatever the foreground program still does lands
   }
 
+  Program& program() { return *program_; }
   const std::vector<fake::BoxShown>& Boxes() const { return desktop.boxes.shown; }
   const Menu& LastMenu() const { return desktop.menus.shown.back(); }
 

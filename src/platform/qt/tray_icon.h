@@ -1,12 +1,16 @@
-// The tray icon through the desktop's notification area (QSystemTrayIcon).
+// The tray icon through the desktop's notification area (QSystemTrayIcon). Without one, the user
+// is told once, and the icon comes when a notification area does.
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <memory>
 
 #include "platform/tray_icon.h"
 
+class QMessageBox;
 class QSystemTrayIcon;
+class QWidget;
 
 namespace wl::qt {
 
@@ -20,11 +24,17 @@ class TrayIcon final : public wl::TrayIcon {
 
  private:
   class Clicks;
+  class Docking;
   void Report(TrayEvent event);
+  void Watch(QWidget& widget);
+  void TellNoTray();
 
   std::unique_ptr<QSystemTrayIcon> icon_;
   std::unique_ptr<Clicks> clicks_;
+  std::unique_ptr<Docking> docking_;
+  std::unique_ptr<QMessageBox> noTrayNotice_;
   Listener listener_;
+  QString tip_;
   bool watchingWidget_ = false;
 };
 

@@ -122,6 +122,85 @@ scenario_tray_menu_help_and_exit() {
   no_tray_icon || fail "the tray icon stayed after Exit"
 }
 
+# No tray host at first: the user is told once, on the error output and in a box that holds
+# nothing up (the gesture works while it is open); the icon comes with a tray host.
+scenario_no_tray_host_is_told_once() {
+  start_x
+  make_thesaurus
+  start_wordlark
+  close_startup_dialog
+  wait_until 10 message_box Wordlark || fail "no box about the missing tray"
+  screenshot_around no-tray.png "$(message_box Wordlark | head -1)"
+  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  select_second_word
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu while the box is open"
+  xdotool keyup alt
+  xdotool key Down Down Return
+  saved_file_is "$WORK/doc.txt" "The fast brown fox"
+  start_tray
+  wait_until 10 tray_icon_docked || fail "the icon did not come with the tray host"
+  double_click_tray_icon
+  wait_until 5 help_window_shown || fail "a double-click on the late icon did not show the window"
+  [ "$(grep -c 'no notification area' "$WORDLARK_LOG")" -eq 1 ] ||
+    fail "said on the error output: $(cat "$WORDLARK_LOG")"
+  message_box Wordlark >/dev/null || fail "the box went away by itself"
+}
+
+# A second start while the program runs (the login start and then a manual one): it shows the
+# running program's help window and ends; a start in the tray shows nothing; the running program
+# stays the only one.
+tray_icons() { local n=0; for id in $(xdotool search --classname '^wordlark$' 2>/dev/null); do
+  xwininfo -children -id "$id" | grep -q 'Parent window id: .*(the root window)' && continue
+  xwininfo -id "$id" | grep -q 'Map State: IsViewable' && n=$((n + 1)); done; echo "$n"; }
+
+# start_again [OPTION]: another start of the program, which must end by itself with status 0.
+start_again() {
+  local status=0
+  timeout 10 "$WORDLARK" "$@" >"$WORK/again.log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || fail "the second start ended with status $status: $(cat "$WORK/again.log")"
+}
+
+scenario_second_start_shows_the_running_help_window() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  xdotool windowfocus --sync "$(help_window)"
+  xdotool key Return
+  wait_until 5 help_window_hidden || fail "OK did not hide the help window"
+  start_again --tray
+  sleep 0.5
+  help_window_hidden || fail "a second start in the tray showed the help window"
+  start_again
+  grep -qx "Wordlark is running already: its help window is shown." "$WORK/again.log" ||
+    fail "the second start said: $(cat "$WORK/again.log")"
+  wait_until 5 help_window_shown || fail "the second start did not show the running help window"
+  thesaurus_dialog_closed || fail "the second start opened a thesaurus dialog"
+  [ "$(tray_icons)" -eq 1 ] || fail "$(tray_icons) tray icons"
+  wordlark_running || fail "the running program ended"
+  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  select_second_word
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  [ "$(wordlark_popups | wc -l)" -eq 1 ] || fail "$(wordlark_popups | wc -l) menus for one gesture"
+  xdotool key Escape
+  wait_until 5 no_popup_open || fail "Escape did not close the menu"
+}
+
+# The program did not end cleanly and left its socket behind: the next start is the first one.
+scenario_start_after_a_killed_program_runs() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  kill -KILL "$WORDLARK_PID"
+  wait_until 5 wordlark_ended || fail "SIGKILL did not end the program"
+  start_wordlark_ready
+  wordlark_running || fail "the new start ended"
+}
+
 scenario_no_display_says_so() {
   start_x
   local status=0
