@@ -177,10 +177,12 @@ class ThesaurusApplication : public word::Application {
 }  // namespace
 
 std::shared_ptr<const Thesaurus> OpenThesaurus(const DataFiles& files) {
-  std::unique_ptr<Stemmer> stemmer;
-  if (!files.affix.empty()) stemmer = std::make_unique<Stemmer>(files.affix, files.dictionary);
+  std::shared_ptr<Dictionary> dictionary;
+  if (!files.affix.empty()) {
+    dictionary = std::make_shared<Dictionary>(files.affix, files.dictionary);
+  }
   return std::make_shared<const Thesaurus>(ThesaurusFile::Open(files.thesaurus),
-                                           std::move(stemmer));
+                                           std::move(dictionary));
 }
 
 std::shared_ptr<word::Application> CreateApplication(DialogFactory dialogs) {

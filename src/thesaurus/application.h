@@ -20,7 +20,7 @@ std::shared_ptr<word::Application> CreateApplication(DialogFactory dialogs);
 std::shared_ptr<word::Application> CreateApplication(std::shared_ptr<const Thesaurus> thesaurus,
                                                      DialogFactory dialogs);
 
-// Opens the files FindDataFiles chose, with a stemmer when they include a dictionary.
+// Opens the files FindDataFiles chose, with the dictionary when they include one.
 std::shared_ptr<const Thesaurus> OpenThesaurus(const DataFiles& files);
 
 }  // namespace wl::thesaurus

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/failure.h"
+
 namespace wl::thesaurus {
 namespace {
 
@@ -15,8 +17,16 @@ bool Contains(const std::vector<std::u16string>& list, const std::u16string& tex
 
 }  // namespace
 
+const Lookup::Source& Lookup::SourceOf(int32_t meaning) const {
+  if (meaning < 0 || meaning >= MeaningCount()) {
+    throw Failure(u"The requested member of the collection does not exist.");
+  }
+  return meanings_[static_cast<size_t>(meaning)];
+}
+
 std::u16string Lookup::PartOfSpeech(int32_t meaning) const {
-  return entry_ ? file_->ReadMeaning(*entry_, meaning).partOfSpeech : std::u16string();
+  const Source& source = SourceOf(meaning);
+  return file_->ReadMeaning(entries_[source.entry], source.index).partOfSpeech;
 }
 
 // Case mapping keeps the length, so only a term of the same length can be the word itself.
@@ -28,13 +38,19 @@ bool Lookup::IsOwnForm(const std::u16string& term) const {
 }
 
 std::vector<std::u16string> Lookup::Synonyms(int32_t meaning) const {
-  if (!entry_) return {};
-  Meaning raw = file_->ReadMeaning(*entry_, meaning);
+  const Source& source = SourceOf(meaning);
+  Meaning raw = file_->ReadMeaning(entries_[source.entry], source.index);
+  const bool inflected = source.inflected && inflection_;
+  const WordClass wordClass = inflected ? ClassOf(raw.partOfSpeech) : WordClass::Unknown;
   std::vector<std::u16string> synonyms;
   synonyms.reserve(raw.terms.size());
   std::unordered_set<std::u16string> seen;
   for (std::u16string& term : raw.terms) {
     if (IsOwnForm(term)) continue;
+    if (inflected) {
+      term = inflection_->Apply(term, wordClass);
+      if (IsOwnForm(term)) continue;
+    }
     std::u16string synonym =
         pattern_ == CasePattern::AsStored ? std::move(term) : InPattern(term, pattern_);
     if (raw.terms.size() <= kScanLimit ? Contains(synonyms, synonym)
@@ -46,8 +62,32 @@ std::vector<std::u16string> Lookup::Synonyms(int32_t meaning) const {
   return synonyms;
 }
 
-Thesaurus::Thesaurus(std::shared_ptr<const ThesaurusFile> file, std::unique_ptr<Stemmer> stemmer)
-    : file_(std::move(file)), stemmer_(std::move(stemmer)) {}
+// The entry's meanings, those the form implies first; of a base form's entry beside the
+// word's own, only those whose synonyms take the form ("running" adds "run" as a verb).
+void Lookup::AddMeanings(size_t entry, FormKind kind, bool inflected) {
+  const RawEntry& raw = entries_[entry];
+  if (kind == FormKind::Other) {
+    for (int32_t i = 0; i < raw.meaningCount; ++i) meanings_.push_back({entry, i, inflected});
+    return;
+  }
+  const bool besideOwn = inflected && entry > 0;
+  std::vector<WordClass> classes;
+  for (std::string_view label : file_->PartsOfSpeech(raw)) classes.push_back(ClassOf(label));
+  const std::vector<int> ranks = Ranks(kind, classes);
+  std::vector<std::pair<int, int32_t>> ranked;
+  for (size_t i = 0; i < classes.size(); ++i) {
+    if (!besideOwn || TakesForm(kind, classes[i])) {
+      ranked.emplace_back(ranks[i], static_cast<int32_t>(i));
+    }
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [rank, i] : ranked) meanings_.push_back({entry, i, inflected});
+}
+
+Thesaurus::Thesaurus(std::shared_ptr<const ThesaurusFile> file,
+                     std::shared_ptr<Dictionary> dictionary)
+    : file_(std::move(file)), dictionary_(std::move(dictionary)) {}
 
 // The index spells most entries in lower case, proper nouns and some languages' nouns
 // capitalized: try the word as selected, then in lower case, then capitalized.
@@ -62,28 +102,71 @@ std::optional<RawEntry> Thesaurus::FindAnySpelling(const std::u16string& word) c
   return std::nullopt;
 }
 
+// A base form one suffix away that the thesaurus has. Beside the word's own entry only for
+// the inflections whose sense is known ("running" but not "happiness"), and a doubled letter
+// only for verbs: "bitter" is no comparative of "bit".
+std::optional<Thesaurus::BaseForm> Thesaurus::FindBaseForm(const std::u16string& lower,
+                                                           bool isEntry) const {
+  if (!dictionary_) return std::nullopt;
+  for (SuffixForm& form : dictionary_->SuffixForms(lower)) {
+    if (isEntry) {
+      const FormKind kind = KindOf(lower, LowerCase(form.base));
+      if (kind == FormKind::Other) continue;
+      if (form.doubled && kind != FormKind::PastTense && kind != FormKind::Progressive) continue;
+    }
+    if (auto entry = FindAnySpelling(form.base))
+      return BaseForm{std::move(*entry), std::move(form)};
+  }
+  return std::nullopt;
+}
+
+// Any base form the dictionary knows ("unhappier" -> "happy"), for a word the thesaurus has
+// no other way to find.
+std::optional<RawEntry> Thesaurus::FindStem(const std::u16string& word,
+                                            const std::u16string& lower) const {
+  if (!dictionary_) return std::nullopt;
+  // Lower case first: the dictionary answers it fastest, and most words need nothing else.
+  std::vector<std::u16string> stems = dictionary_->Stems(lower);
+  if (stems.empty() && lower != word) stems = dictionary_->Stems(word);
+  for (const std::u16string& stem : stems) {
+    if (auto entry = FindAnySpelling(stem)) return entry;
+  }
+  return std::nullopt;
+}
+
 Lookup Thesaurus::LookUp(std::u16string_view selection) const {
   Lookup lookup;
   lookup.file_ = file_;
   lookup.word_ = CollapseWhiteSpace(selection);
   if (lookup.word_.empty()) return lookup;
+  const std::u16string lower = LowerCase(lookup.word_);
 
-  lookup.entry_ = FindAnySpelling(lookup.word_);
-  if (!lookup.entry_ && stemmer_) {
-    // Lower case first: the dictionary answers it fastest, and most words need nothing else.
-    const std::u16string lower = LowerCase(lookup.word_);
-    std::vector<std::u16string> stems = stemmer_->Stems(lower);
-    if (stems.empty() && lower != lookup.word_) stems = stemmer_->Stems(lookup.word_);
-    for (const std::u16string& stem : stems) {
-      if ((lookup.entry_ = FindAnySpelling(stem))) break;
-    }
+  std::optional<RawEntry> own = FindAnySpelling(lookup.word_);
+  std::optional<BaseForm> base;
+  if (!own || MayBeInflected(lower)) base = FindBaseForm(lower, own.has_value());
+  if (!own && !base) own = FindStem(lookup.word_, lower);
+  if (!own && !base) return lookup;
+
+  FormKind kind = FormKind::Other;
+  if (base) {
+    lookup.inflection_.emplace(dictionary_, lower, std::move(base->form));
+    kind = lookup.inflection_->Kind();
   }
-  if (!lookup.entry_) return lookup;
+  if (own) {
+    lookup.entries_.push_back(std::move(*own));
+    lookup.AddMeanings(0, kind, false);
+  }
+  if (base) {
+    lookup.entries_.push_back(std::move(base->entry));
+    lookup.AddMeanings(lookup.entries_.size() - 1, kind, true);
+  }
 
   lookup.pattern_ = PatternOf(lookup.word_);
-  lookup.ownForms_ = {LowerCase(lookup.word_)};
-  const std::u16string entryWord = LowerCase(file_->WordOf(*lookup.entry_));
-  if (entryWord != lookup.ownForms_.front()) lookup.ownForms_.push_back(entryWord);
+  lookup.ownForms_ = {lower};
+  for (const RawEntry& entry : lookup.entries_) {
+    std::u16string entryWord = LowerCase(file_->WordOf(entry));
+    if (!Contains(lookup.ownForms_, entryWord)) lookup.ownForms_.push_back(std::move(entryWord));
+  }
   return lookup;
 }
 

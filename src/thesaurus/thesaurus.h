@@ -1,14 +1,17 @@
 // Looking a word up as a user expects of an office thesaurus: white space and letter case of
-// the selection do not matter, an inflected form finds its base form, and the synonyms come
-// back in the case pattern of the selection.
+// the selection do not matter, an inflected form finds its base form, the meanings that fit
+// the form come first, and the synonyms come back in the form and the case pattern of the
+// selection ("Walked" offers "Traveled").
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "thesaurus/stemmer.h"
+#include "thesaurus/dictionary.h"
+#include "thesaurus/inflection.h"
 #include "thesaurus/thesaurus_file.h"
 #include "thesaurus/word_text.h"
 
@@ -18,37 +21,59 @@ namespace wl::thesaurus {
 class Lookup {
  public:
   const std::u16string& Word() const { return word_; }  // as looked up
-  bool Found() const { return entry_.has_value(); }
-  int32_t MeaningCount() const { return entry_ ? entry_->meaningCount : 0; }
+  bool Found() const { return !entries_.empty(); }
+  int32_t MeaningCount() const { return static_cast<int32_t>(meanings_.size()); }
   std::u16string PartOfSpeech(int32_t meaning) const;
   // The meaning's synonyms in file order: notes stripped, antonyms left out, in the word's
-  // case pattern, without duplicates and without the word itself.
+  // form and case pattern, without duplicates and without the word itself.
   std::vector<std::u16string> Synonyms(int32_t meaning) const;
 
  private:
   friend class Thesaurus;
+  // Where a meaning comes from: an entry of entries_, its meaning there, and whether its
+  // synonyms are put in the selection's form (they are of the base form's entry).
+  struct Source {
+    size_t entry = 0;
+    int32_t index = 0;
+    bool inflected = false;
+  };
+
+  void AddMeanings(size_t entry, FormKind kind, bool inflected);
+  const Source& SourceOf(int32_t meaning) const;
   bool IsOwnForm(const std::u16string& term) const;
 
   std::shared_ptr<const ThesaurusFile> file_;
   std::u16string word_;
-  std::optional<RawEntry> entry_;
+  // The entry found for the word; or the word's own entry and its base form's; or the base
+  // form's alone.
+  std::vector<RawEntry> entries_;
+  std::vector<Source> meanings_;  // in the order shown
+  std::optional<Inflection> inflection_;
   CasePattern pattern_ = CasePattern::AsStored;
   std::vector<std::u16string> ownForms_;  // lower case: the word as selected and as found
 };
 
 class Thesaurus {
  public:
-  // Without a stemmer, only words that are entries themselves are found.
-  Thesaurus(std::shared_ptr<const ThesaurusFile> file, std::unique_ptr<Stemmer> stemmer);
+  // Without a dictionary, only words that are entries themselves are found, and synonyms
+  // stay as the thesaurus has them.
+  Thesaurus(std::shared_ptr<const ThesaurusFile> file, std::shared_ptr<Dictionary> dictionary);
 
   // Throws wl::Failure when the files are damaged where the lookup reads them.
   Lookup LookUp(std::u16string_view selection) const;
 
  private:
+  struct BaseForm {
+    RawEntry entry;
+    SuffixForm form;
+  };
+
   std::optional<RawEntry> FindAnySpelling(const std::u16string& word) const;
+  std::optional<BaseForm> FindBaseForm(const std::u16string& lowerCaseWord, bool isEntry) const;
+  std::optional<RawEntry> FindStem(const std::u16string& word, const std::u16string& lower) const;
 
   std::shared_ptr<const ThesaurusFile> file_;
-  std::unique_ptr<Stemmer> stemmer_;
+  std::shared_ptr<Dictionary> dictionary_;
 };
 
 }  // namespace wl::thesaurus

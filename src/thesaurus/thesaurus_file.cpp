@@ -335,6 +335,21 @@ Meaning ThesaurusFile::ReadMeaning(const RawEntry& entry, int32_t index) const {
   return meaning;
 }
 
+std::vector<std::string_view> ThesaurusFile::PartsOfSpeech(const RawEntry& entry) const {
+  std::vector<std::string_view> labels;
+  labels.reserve(static_cast<size_t>(entry.meaningCount));
+  for (const RawEntry::Part& part : entry.parts) {
+    size_t position = 0;
+    for (int32_t i = 0; i < part.meaningCount; ++i) {
+      const Line line = LineAt(part.meanings, position);
+      labels.push_back(
+          TrimSpaces(line.text.substr(0, std::min(line.text.find('|'), line.text.size()))));
+      position = line.next;
+    }
+  }
+  return labels;
+}
+
 std::u16string ThesaurusFile::WordOf(const RawEntry& entry) const {
   std::u16string word;
   if (!encoding_.Decode(entry.word, word)) {

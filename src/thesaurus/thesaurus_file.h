@@ -55,6 +55,9 @@ class ThesaurusFile {
   std::optional<RawEntry> Find(std::u16string_view word) const;
   // Meaning `index` (from 0) of an entry that Find returned.
   Meaning ReadMeaning(const RawEntry& entry, int32_t index) const;
+  // Each meaning's part of speech in the file's bytes ("(noun)"), in meaning order: what
+  // ordering the meanings needs, without decoding their terms.
+  std::vector<std::string_view> PartsOfSpeech(const RawEntry& entry) const;
   std::u16string WordOf(const RawEntry& entry) const;
 
  private:

@@ -190,12 +190,14 @@ TEST_F(ThesaurusDialogTest, OpensOnTheWordWithItsMeaningsAndTheFirstSynonymChose
   EXPECT_TRUE(model.IsOpen());
   EXPECT_TRUE(model.Found());
   EXPECT_EQ(model.LookedUp(), u"happier");
-  EXPECT_EQ(model.Meanings(),
-            (Texts{u"blessed (adj)", u"felicitous (adj)", u"glad (adj)", u"well-chosen (adj)"}));
+  // The meanings and synonyms in the word's own form, as the synonym menu offers them.
+  EXPECT_EQ(model.Meanings(), (Texts{u"more blessed (adj)", u"more felicitous (adj)",
+                                     u"gladder (adj)", u"well-chosen (adj)"}));
   EXPECT_EQ(model.SelectedMeaning(), 0);
-  EXPECT_EQ(model.Synonyms(), (Texts{u"blessed", u"glad", u"cheerful", u"felicitous"}));
+  EXPECT_EQ(model.Synonyms(),
+            (Texts{u"more blessed", u"gladder", u"more cheerful", u"more felicitous"}));
   EXPECT_EQ(model.SelectedSynonym(), 0);
-  EXPECT_EQ(model.ReplaceWith(), u"blessed");
+  EXPECT_EQ(model.ReplaceWith(), u"more blessed");
   EXPECT_EQ(model.Problem(), u"");
 }
 
@@ -220,9 +222,10 @@ TEST_F(ThesaurusDialogTest, NavigatesMeaningsSynonymsAndLooksUpAgain) {
   EXPECT_EQ(model.SelectedSynonym(), -1);
   model.LookUp();
   EXPECT_EQ(model.LookedUp(), u"running");
-  EXPECT_EQ(model.Meanings(), (Texts{u"tally (noun)", u"go (verb)", u"operate (verb)"}));
-  EXPECT_EQ(model.Synonyms(), (Texts{u"tally", u"score"}));
-  EXPECT_EQ(model.ReplaceWith(), u"tally");
+  EXPECT_EQ(model.Meanings(),
+            (Texts{u"moving (adj)", u"running play (noun)", u"going (verb)", u"operating (verb)"}));
+  EXPECT_EQ(model.Synonyms(), (Texts{u"moving", u"working"}));
+  EXPECT_EQ(model.ReplaceWith(), u"moving");
 
   model.EditReplaceWith(u"xyzzy");
   model.LookUp();

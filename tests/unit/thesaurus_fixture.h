@@ -1,6 +1,6 @@
 // A small thesaurus that the tests write themselves: entries with notes, antonyms, several
 // meanings, the looked-up word among its own synonyms, a capitalized entry and entries of
-// more than one word; and a tiny hunspell dictionary that knows two inflections.
+// more than one word; and a small hunspell dictionary shaped like Debian's English one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -65,14 +65,34 @@ inline const std::vector<FixtureEntry>& FixtureEntries() {
       {"zero", {}},
       {"Haus", {"(noun)|Gebäude|Heim"}},
       {"abandon", {"(verb)|  desert  |(generic term)||forsake (related term) (obsolete)"}},
+      {"walk",
+       {"(noun)|walking|locomotion (generic term)",
+        "(verb)|travel (generic term)|go|move|walk around (related term)|stop (antonym)"}},
+      {"running", {"(noun)|running play", "(adj)|moving|working"}},
+      {"sweet", {"(noun)|dessert|frozen dessert|afters", "(adj)|sugary"}},
   };
   return entries;
 }
 
-// run/G gives "running", happy/R gives "happier".
+// A dictionary shaped like Debian's English one: suffix rules with affix flags and no
+// morphological fields, forms with a doubled letter ("running", "gladder") and irregular
+// forms ("went", "goes") as words of their own without a link to their base form.
 inline constexpr char kFixtureAffix[] =
-    "SET UTF-8\n\nSFX G Y 1\nSFX G 0 ning n\n\nSFX R Y 1\nSFX R y ier y\n";
-inline constexpr char kFixtureDictionary[] = "2\nrun/G\nhappy/R\n";
+    "SET UTF-8\n\n"
+    "PFX U Y 1\nPFX U 0 un .\n\n"
+    "SFX D Y 4\nSFX D 0 d e\nSFX D y ied [^aeiou]y\nSFX D 0 ed [^ey]\nSFX D 0 ed [aeiou]y\n\n"
+    "SFX G Y 2\nSFX G e ing e\nSFX G 0 ing [^e]\n\n"
+    "SFX S Y 4\nSFX S y ies [^aeiou]y\nSFX S 0 s [aeiou]y\nSFX S 0 es [sxzh]\n"
+    "SFX S 0 s [^sxzhy]\n\n"
+    "SFX R Y 4\nSFX R 0 r e\nSFX R y ier [^aeiou]y\nSFX R 0 er [aeiou]y\nSFX R 0 er [^ey]\n\n"
+    "SFX T Y 4\nSFX T 0 st e\nSFX T y iest [^aeiou]y\nSFX T 0 est [aeiou]y\n"
+    "SFX T 0 est [^ey]\n\n"
+    "SFX P Y 2\nSFX P y iness [^aeiou]y\nSFX P 0 ness [^y]\n";
+inline constexpr char kFixtureDictionary[] =
+    "29\nrun/S\nrunning\nran\ngo/G\ngoes\nwent\nmove/DGS\noperate/DGS\nfunction/DGS\ntally/DGS\n"
+    "score/DGS\nwalk/DGS\ntravel/DGS\nstop/S\nstopped\nhappy/URTP\nglad/P\ngladder\ngladdest\n"
+    "blessed\ncheerful/P\nfelicitous\nfortunate\nwilling\ndessert/S\nfrozen\ncity/S\nice\nsweet/"
+    "S\n";
 
 // A folder of its own for each test, removed with everything in it.
 class ScratchFolder {
@@ -108,18 +128,18 @@ class ScratchFolder {
   std::string path_;
 };
 
-// The fixture thesaurus in UTF-8, with the fixture dictionary or without a stemmer.
+inline std::shared_ptr<thesaurus::Dictionary> FixtureDictionary(const ScratchFolder& folder) {
+  return std::make_shared<thesaurus::Dictionary>(folder.Write("xx_XX.aff", kFixtureAffix),
+                                                 folder.Write("xx_XX.dic", kFixtureDictionary));
+}
+
+// The fixture thesaurus in UTF-8, with the fixture dictionary or without one.
 inline std::shared_ptr<const thesaurus::Thesaurus> OpenFixture(const ScratchFolder& folder,
-                                                               bool withStemmer = true) {
+                                                               bool withDictionary = true) {
   const std::string data =
       folder.WriteThesaurus("xx_XX", BuildThesaurus("UTF-8", FixtureEntries()));
-  std::unique_ptr<thesaurus::Stemmer> stemmer;
-  if (withStemmer) {
-    stemmer = std::make_unique<thesaurus::Stemmer>(folder.Write("xx_XX.aff", kFixtureAffix),
-                                                   folder.Write("xx_XX.dic", kFixtureDictionary));
-  }
-  return std::make_shared<const thesaurus::Thesaurus>(thesaurus::ThesaurusFile::Open(data),
-                                                      std::move(stemmer));
+  return std::make_shared<const thesaurus::Thesaurus>(
+      thesaurus::ThesaurusFile::Open(data), withDictionary ? FixtureDictionary(folder) : nullptr);
 }
 
 }  // namespace wl::test

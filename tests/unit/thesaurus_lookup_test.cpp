@@ -73,19 +73,23 @@ TEST(ThesaurusLookup, CaseAndWhiteSpaceOfTheSelectionDoNotMatterAndTheCaseCarrie
 
 TEST(ThesaurusLookup, InflectedFormsFindTheirBaseFormThroughTheDictionary) {
   ScratchFolder folder;
-  const auto withStemmer = OpenFixture(folder);
-  ExpectLookups(*withStemmer,
-                {
-                    {u"running", 3, {u"tally", u"score"}},
-                    {u"Running", 3, {u"Tally", u"Score"}},
-                    {u"RUNNING", 3, {u"TALLY", u"SCORE"}},
-                    {u" happier ", 4, {u"blessed", u"glad", u"cheerful", u"felicitous"}},
-                    {u"Happier", 4, {u"Blessed", u"Glad", u"Cheerful", u"Felicitous"}},
-                    {u"runninger", 0, {}},
-                });
+  const auto withDictionary = OpenFixture(folder);
+  ExpectLookups(
+      *withDictionary,
+      {
+          // "run" has more verbs than nouns: a third person, not a plural.
+          {u"runs", 3, {u"goes", u"moves"}},
+          {u"Runs", 3, {u"Goes", u"Moves"}},
+          {u"RUNS", 3, {u"GOES", u"MOVES"}},
+          {u" happier ", 4, {u"more blessed", u"gladder", u"more cheerful", u"more felicitous"}},
+          {u"Happier", 4, {u"More blessed", u"Gladder", u"More cheerful", u"More felicitous"}},
+          // With a prefix too: the base form is found, its synonyms stay as they are.
+          {u"unhappier", 4, {u"blessed", u"glad", u"cheerful", u"felicitous"}},
+          {u"runninger", 0, {}},
+      });
 
   ScratchFolder bare;
-  ExpectLookups(*OpenFixture(bare, false), {{u"running", 0, {}}, {u"happier", 0, {}}});
+  ExpectLookups(*OpenFixture(bare, false), {{u"runs", 0, {}}, {u"happier", 0, {}}});
 }
 
 TEST(ThesaurusLookup, AMissingOrUnreadableDictionaryOnlyTurnsStemmingOff) {
@@ -96,8 +100,8 @@ TEST(ThesaurusLookup, AMissingOrUnreadableDictionaryOnlyTurnsStemmingOff) {
            {folder.Path() + "/none.aff", folder.Path() + "/none.dic"},
            {folder.Write("odd.aff", "SET EBCDIC-37\n"), folder.Write("odd.dic", "1\nrun\n")}}) {
     Thesaurus thesaurus(thesaurus::ThesaurusFile::Open(data),
-                        std::make_unique<thesaurus::Stemmer>(affix, dictionary));
-    ExpectLookups(thesaurus, {{u"running", 0, {}}, {u"run", 3, {u"tally", u"score"}}});
+                        std::make_shared<thesaurus::Dictionary>(affix, dictionary));
+    ExpectLookups(thesaurus, {{u"runs", 0, {}}, {u"run", 3, {u"tally", u"score"}}});
   }
 }
 

@@ -1,5 +1,6 @@
 // The thesaurus against Debian's English data, where it is installed (mythes-en-us, and
 // hunspell-en-us for inflected forms): known words, and every entry of the index readable.
+#include <cstdio>
 #include <fstream>
 
 #include "platform/text.h"
@@ -45,6 +46,11 @@ TEST_F(RealDataTest, KnownWordsGiveTheirMeanings) {
                        u"prosperous", u"laughing", u"riant",  u"cheerful", u"contented",
                        u"content",    u"glad",     u"elated", u"euphoric", u"felicitous",
                        u"joyful",     u"joyous"};
+  const Texts happier = {u"more blessed",  u"more blissful",   u"brighter",        u"more golden",
+                         u"more halcyon",  u"more prosperous", u"more laughing",   u"more riant",
+                         u"more cheerful", u"more contented",  u"more content",    u"gladder",
+                         u"more elated",   u"more euphoric",   u"more felicitous", u"more joyful",
+                         u"more joyous"};
   auto happyCapitalized = happy;
   for (auto& word : happyCapitalized) word[0] = static_cast<char16_t>(word[0] - 32);
 
@@ -56,14 +62,19 @@ TEST_F(RealDataTest, KnownWordsGiveTheirMeanings) {
   } cases[] = {
       {u"happy", 4, happy, false},
       {u" Happy ", 4, happyCapitalized, false},
-      {u"running", 12, {u"moving"}, false},
+      // Its own meanings, then with the dictionary "run" as a verb.
+      {u"running", hasDictionary_ ? 52 : 12, {u"moving"}, false},
       {u"The Hague",
        1,
        {u"'s Gravenhage", u"Den Haag", u"City", u"Metropolis", u"Urban center"},
        false},
       {u"xyzzyq", 0, {}, false},
-      {u"happier", 4, happy, true},
-      {u"runs", 55, {u"tally", u"score"}, true},
+      {u"happier", 4, happier, true},
+      // "run" has more verbs than nouns: the third person's verbs first.
+      {u"runs",
+       55,
+       {u"travels rapidly", u"speeds", u"hurries", u"zips", u"runs around", u"runs away"},
+       true},
   };
   for (const auto& c : cases) {
     if (c.needsDictionary && !hasDictionary_) continue;
@@ -74,6 +85,134 @@ TEST_F(RealDataTest, KnownWordsGiveTheirMeanings) {
       EXPECT_EQ(lookup.Synonyms(0), c.first);
     }
   }
+}
+
+// Inflected English words: what the synonym menu offers for each (its first meaning), and how
+// many of the single-word synonyms in the meanings that take the form come in the selection's
+// form, printed as a table. The synonyms kept as they are are named: irregular forms ("go"
+// for "walked"), words the dictionary lacks ("locomote"), British spellings ("verbalise").
+struct FormGroup {
+  const char* name;
+  thesaurus::FormKind kind;
+  std::vector<std::u16string> words;
+};
+
+struct FormCount {
+  size_t single = 0;     // single-word synonyms in the meanings that take the form
+  size_t inForm = 0;     // of them offered in the selection's form
+  size_t bySuffix = 0;   // of those by a suffix, not with "more" or "most"
+  size_t generated = 0;  // forms hunspell's own generation gives
+
+  void Add(const FormCount& other) {
+    single += other.single;
+    inForm += other.inForm;
+    bySuffix += other.bySuffix;
+    generated += other.generated;
+  }
+  double Share() const {
+    return single ? static_cast<double>(inForm) / static_cast<double>(single) : 0;
+  }
+};
+
+std::string Joined(const Texts& texts, size_t most) {
+  std::string joined;
+  for (size_t i = 0; i < std::min(texts.size(), most); ++i) {
+    joined += (i == 0 ? "" : ", ") + Utf8(texts[i]);
+  }
+  if (texts.size() > most) joined += " (" + std::to_string(texts.size()) + " in all)";
+  return joined;
+}
+
+TEST_F(RealDataTest, InflectedWordsGetTheirSynonymsInTheirOwnForm) {
+  if (!hasDictionary_) {
+    GTEST_SKIP() << "hunspell-en-us is not installed (" << kAffix << "): scripts/install-deps.sh";
+  }
+  using thesaurus::FormKind;
+  const FormGroup groups[] = {
+      {"past tense",
+       FormKind::PastTense,
+       {u"walked", u"talked", u"jumped", u"moved", u"cried", u"carried", u"looked", u"started",
+        u"helped", u"decided", u"played", u"stopped"}},
+      {"-ing",
+       FormKind::Progressive,
+       {u"walking", u"running", u"thinking", u"making", u"speaking", u"jumping", u"crying"}},
+      {"plural",
+       FormKind::PluralOrThirdPerson,
+       {u"houses", u"ideas", u"cars", u"cities", u"problems", u"boxes", u"stories"}},
+      {"comparative",
+       FormKind::Comparative,
+       {u"happier", u"bigger", u"faster", u"smaller", u"stronger", u"easier", u"larger"}},
+      {"superlative",
+       FormKind::Superlative,
+       {u"happiest", u"biggest", u"fastest", u"strongest", u"largest"}},
+      {"third person",
+       FormKind::PluralOrThirdPerson,
+       {u"walks", u"says", u"makes", u"tries", u"thinks", u"helps"}},
+  };
+
+  auto dictionary = std::make_shared<thesaurus::Dictionary>(kAffix, kDictionary);
+  const auto file = thesaurus::ThesaurusFile::Open(kData);
+  FormCount total;
+  std::string summary;
+  size_t words = 0;
+  std::printf("%-10s %-6s %s\n", "selection", "first", "what the menu offers");
+  for (const FormGroup& group : groups) {
+    FormCount count;
+    for (const std::u16string& word : group.words) {
+      SCOPED_TRACE(Utf8(word));
+      ++words;
+      const thesaurus::Lookup lookup = thesaurus_->LookUp(word);
+      ASSERT_GT(lookup.MeaningCount(), 0);
+      std::printf("%-10s %-6s %s\n", Utf8(word).c_str(), Utf8(lookup.PartOfSpeech(0)).c_str(),
+                  Joined(lookup.Synonyms(0), 8).c_str());
+
+      // The base form the thesaurus has, and its synonyms as the lookup puts them.
+      std::optional<thesaurus::RawEntry> entry;
+      std::optional<thesaurus::SuffixForm> form;
+      for (auto& candidate : dictionary->SuffixForms(word)) {
+        if ((entry = file->Find(candidate.base))) {
+          form = candidate;
+          break;
+        }
+      }
+      ASSERT_TRUE(form.has_value()) << "no base form";
+      const thesaurus::Inflection inflection(dictionary, word, *form);
+      EXPECT_EQ(inflection.Kind(), group.kind);
+      Texts kept;
+      for (int32_t i = 0; i < entry->meaningCount; ++i) {
+        const thesaurus::Meaning meaning = file->ReadMeaning(*entry, i);
+        const thesaurus::WordClass wordClass = thesaurus::ClassOf(meaning.partOfSpeech);
+        if (!thesaurus::TakesForm(inflection.Kind(), wordClass)) continue;
+        for (const std::u16string& term : meaning.terms) {
+          if (term.find(u' ') != std::u16string::npos || term == form->base) continue;
+          const std::u16string result = inflection.Apply(term, wordClass);
+          ++count.single;
+          count.generated += !dictionary->Generate(term, word).empty();
+          if (result == term) {
+            kept.push_back(term);
+            continue;
+          }
+          EXPECT_TRUE(dictionary->Accepts(result)) << Utf8(result);
+          ++count.inForm;
+          count.bySuffix += !result.starts_with(u"more ") && !result.starts_with(u"most ");
+        }
+      }
+      if (!kept.empty()) std::printf("%-17s kept: %s\n", "", Joined(kept, 12).c_str());
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, "  %-12s %4zu synonyms, %5.1f%% in the form (%zu by suffix)\n",
+                  group.name, count.single, 100.0 * count.Share(), count.bySuffix);
+    summary += line;
+    total.Add(count);
+  }
+  std::printf(
+      "\n%zu inflected words; %zu single-word synonyms in the meanings that take the form:\n%s"
+      "  in all: %zu in the selection's form (%.1f%%): by suffix %zu, with more/most %zu\n"
+      "  hunspell's generate gave a form for %zu of them (the dictionary has no morphology)\n",
+      words, total.single, summary.c_str(), total.inForm, 100.0 * total.Share(), total.bySuffix,
+      total.inForm - total.bySuffix, total.generated);
+  EXPECT_GE(total.Share(), 0.8);
+  EXPECT_EQ(thesaurus_->LookUp(u"walked").Synonyms(0).front(), u"traveled");
 }
 
 // Every entry the index names is where it says, and every meaning line decodes.
