@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace wl::thesaurus {
 namespace {
@@ -80,7 +79,47 @@ bool MustDouble(std::string_view word, const std::string& strip, const std::stri
                       [](char c) { return IsVowel(c) || c == 'y'; });
 }
 
+// Whether the end of a word meets a rule's condition: "[^aeiou]y", "e", ".". Conditions are
+// checked here only to spare the library the analysis of forms it would refuse, so a
+// condition or word in letters beyond ASCII counts as met.
+bool MeetsCondition(std::string_view word, std::string_view condition) {
+  if (condition == ".") return true;
+  std::vector<std::string_view> elements;  // "[^aeiou]", "y"
+  for (size_t i = 0; i < condition.size();) {
+    const size_t end = condition[i] == '[' ? condition.find(']', i) : i;
+    if (end == std::string_view::npos) return true;
+    elements.push_back(condition.substr(i, end - i + 1));
+    i = end + 1;
+  }
+  if (elements.size() > word.size()) return false;
+  const std::string_view tail = word.substr(word.size() - elements.size());
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const char c = tail[i];
+    std::string_view element = elements[i];
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+    if (element == ".") continue;
+    if (element.size() == 1) {
+      if (static_cast<unsigned char>(element[0]) >= 0x80) return true;
+      if (element[0] != c) return false;
+      continue;
+    }
+    element = element.substr(1, element.size() - 2);
+    const bool negated = element.starts_with('^');
+    if (negated) element.remove_prefix(1);
+    if (std::any_of(element.begin(), element.end(),
+                    [](char e) { return static_cast<unsigned char>(e) >= 0x80; })) {
+      return true;
+    }
+    if ((element.find(c) != std::string_view::npos) == negated) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool Dictionary::SuffixRule::Fits(std::string_view word) const {
+  return word.ends_with(strip) && MeetsCondition(word, condition);
+}
 
 Dictionary::Dictionary(std::string affixPath, std::string dictionaryPath)
     : affixPath_(std::move(affixPath)), dictionaryPath_(std::move(dictionaryPath)) {}
@@ -120,7 +159,8 @@ void Dictionary::Load() {
     const bool header = (tokens[2] == "Y" || tokens[2] == "N") && IsCount(tokens[3]) &&
                         (tokens.size() == 4 || tokens[4].starts_with('#'));
     if (header) continue;
-    suffixRules_.push_back({std::string(tokens[1]), RuleText(tokens[2]), RuleText(tokens[3])});
+    suffixRules_.push_back({std::string(tokens[1]), RuleText(tokens[2]), RuleText(tokens[3]),
+                            tokens.size() > 4 ? std::string(tokens[4]) : "."});
   }
 }
 
@@ -197,13 +237,18 @@ std::vector<std::u16string> Dictionary::Stems(std::u16string_view word) {
   return stems;
 }
 
-std::vector<SuffixForm> Dictionary::SuffixForms(std::u16string_view word) {
+Dictionary::Reading Dictionary::Read(std::u16string_view word) {
   if (!Loaded()) return {};
   const std::optional<std::string> bytes = encoding_->Encode(word);
   if (!bytes || bytes->empty()) return {};
 
-  std::vector<SuffixForm> forms;
+  Reading reading;
   for (const Analysis& analysis : Analyze(*bytes)) {
+    std::u16string stem;
+    if (Decode(analysis.stem, stem) &&
+        std::find(reading.stems.begin(), reading.stems.end(), stem) == reading.stems.end()) {
+      reading.stems.push_back(std::move(stem));
+    }
     SuffixForm form;
     std::string base = analysis.stem;
     if (analysis.described) {
@@ -220,10 +265,10 @@ std::vector<SuffixForm> Dictionary::SuffixForms(std::u16string_view word) {
       form.flag = analysis.suffixFlags.front();
     }
     if (base.empty() || base == *bytes || !Decode(base, form.base)) continue;
-    forms.push_back(std::move(form));
+    reading.forms.push_back(std::move(form));
   }
-  if (forms.empty()) forms = UndoubledForms(*bytes);
-  return forms;
+  if (reading.forms.empty()) reading.forms = UndoubledForms(*bytes);
+  return reading;
 }
 
 // "running" as "run" + "n" + "ing": a suffix rule that adds "ing" without stripping, after a
@@ -270,75 +315,94 @@ std::optional<std::u16string> Dictionary::WithSuffix(std::u16string_view word,
                                                      std::string_view flag) {
   if (flag.empty() || !Loaded()) return std::nullopt;
   const std::optional<std::string> bytes = encoding_->Encode(word);
-  if (!bytes || bytes->empty()) return std::nullopt;
+  if (!bytes || bytes->empty() || !Spells(*bytes)) return std::nullopt;
 
-  // The form must read as the word's own reading plus the suffix: "displace" is "dis" +
-  // "place", and "displaced" "dis" + "place" + "-ed".
-  std::vector<Analysis> readings = Analyze(*bytes);
-  std::erase_if(readings, [](const Analysis& reading) { return !reading.suffixFlags.empty(); });
-  if (readings.empty()) return std::nullopt;  // not a word the dictionary knows as a base form
+  // The form must read as this word plus the suffix; a word with a prefix, as its own
+  // reading plus the suffix ("displace" is "dis" + "place", "displaced" "dis" + "place" +
+  // "-ed"). Each analysis costs microseconds: the word's own only when needed.
+  std::optional<std::vector<Analysis>> readings;
   const auto isForm = [&](const Analysis& analysis) {
-    return analysis.suffixFlags.size() == 1 && analysis.suffixFlags.front() == flag &&
-           std::any_of(readings.begin(), readings.end(),
-                       [&](const Analysis& reading) { return reading.SameBase(analysis); });
-  };
-  std::optional<std::string> found;
-  for (const SuffixRule& rule : suffixRules_) {
-    if (rule.flag != flag || !bytes->ends_with(rule.strip)) continue;
-    if (MustDouble(*bytes, rule.strip, rule.append)) continue;
-    std::string candidate = bytes->substr(0, bytes->size() - rule.strip.size()) + rule.append;
-    const std::vector<Analysis> analyses = Analyze(candidate);
-    if (std::any_of(analyses.begin(), analyses.end(), isForm) && Spells(candidate)) {
-      found = std::move(candidate);
-      break;
-    }
-  }
-  if (!found) found = Listed(*bytes, flag);
-  std::u16string form;
-  if (!found || !Decode(*found, form)) return std::nullopt;
-  return form;
-}
-
-// Forms the dictionary lists as words of their own, without a link to the base form: the
-// rule's ending on the word ("match" -> "matched"), or after its last letter doubled ("stop" ->
-// "stopped"). A one-letter ending is left out: "see" + "d" is "seed", another word.
-std::optional<std::string> Dictionary::Listed(const std::string& word, std::string_view flag) {
-  const auto listed = [&](const std::string& candidate) {
-    if (!Spells(candidate)) return false;
-    const std::vector<Analysis> analyses = Analyze(candidate);
-    return std::any_of(analyses.begin(), analyses.end(), [&](const Analysis& analysis) {
-      return analysis.stem == candidate && analysis.prefixFlags.empty() &&
-             analysis.suffixFlags.empty();
+    if (analysis.suffixFlags.size() != 1 || analysis.suffixFlags.front() != flag) return false;
+    if (analysis.prefixFlags.empty() && analysis.stem == *bytes) return true;
+    if (!readings) readings = Analyze(*bytes);
+    return std::any_of(readings->begin(), readings->end(), [&](const Analysis& reading) {
+      return reading.suffixFlags.empty() && reading.SameBase(analysis);
     });
   };
-  for (const bool doubled : {false, true}) {
-    for (const SuffixRule& rule : suffixRules_) {
-      if (rule.flag != flag || rule.append.size() < 2 || !word.ends_with(rule.strip)) continue;
-      if (!doubled && MustDouble(word, rule.strip, rule.append)) continue;
-      std::string candidate = word.substr(0, word.size() - rule.strip.size());
-      if (doubled) {
-        if (!rule.strip.empty() || !BeginsWithVowel(rule.append) || !EndsDoublable(word)) continue;
-        candidate += word.back();
-      }
-      candidate += rule.append;
-      if (listed(candidate)) return candidate;
+
+  // Failing that, a form the dictionary lists as a word of its own, without a link to the
+  // base form ("match" -> "matched"). A one-letter ending is left out: "see" + "d" is
+  // "seed", another word.
+  std::optional<std::string> listed;
+  std::vector<std::string> tried;
+  const auto untried = [&](const std::string& candidate) {
+    if (std::find(tried.begin(), tried.end(), candidate) != tried.end()) return false;
+    tried.push_back(candidate);
+    return true;
+  };
+  bool stripped = false;
+  for (const SuffixRule& rule : suffixRules_) {
+    if (rule.flag != flag || !rule.Fits(*bytes) || MustDouble(*bytes, rule.strip, rule.append)) {
+      continue;
+    }
+    stripped |= !rule.strip.empty();
+    std::string candidate = bytes->substr(0, bytes->size() - rule.strip.size()) + rule.append;
+    if (!untried(candidate)) continue;
+    const std::vector<Analysis> analyses = Analyze(candidate);
+    if (std::any_of(analyses.begin(), analyses.end(), isForm) && Spells(candidate)) {
+      return Decoded(candidate);
+    }
+    if (!listed && rule.append.size() >= 2 && IsListed(candidate, analyses)) {
+      listed = std::move(candidate);
     }
   }
+  // A listed form may keep what the fitting rule strips: "see" -> "seeing", not "seing".
+  for (const SuffixRule& rule : suffixRules_) {
+    if (listed || !stripped) break;
+    if (rule.flag != flag || !rule.strip.empty() || rule.append.size() < 2) continue;
+    std::string candidate = *bytes + rule.append;
+    if (untried(candidate) && IsListed(candidate, Analyze(candidate)))
+      listed = std::move(candidate);
+  }
+  if (!listed) listed = Doubled(*bytes, flag);
+  return listed ? Decoded(*listed) : std::nullopt;
+}
+
+bool Dictionary::IsListed(const std::string& word, const std::vector<Analysis>& analyses) {
+  return std::any_of(analyses.begin(), analyses.end(),
+                     [&](const Analysis& analysis) {
+                       return analysis.stem == word && analysis.prefixFlags.empty() &&
+                              analysis.suffixFlags.empty();
+                     }) &&
+         Spells(word);
+}
+
+// The form after the last letter doubled ("stop" -> "stopped"), which English dictionaries
+// list as a word of its own.
+std::optional<std::string> Dictionary::Doubled(const std::string& word, std::string_view flag) {
+  if (!EndsDoublable(word)) return std::nullopt;
+  for (const SuffixRule& rule : suffixRules_) {
+    if (rule.flag != flag || !rule.strip.empty() || !BeginsWithVowel(rule.append)) continue;
+    std::string candidate = word + word.back() + rule.append;
+    if (IsListed(candidate, Analyze(candidate))) return candidate;
+  }
   return std::nullopt;
+}
+
+std::optional<std::u16string> Dictionary::Decoded(std::string_view bytes) const {
+  std::u16string text;
+  if (!Decode(bytes, text)) return std::nullopt;
+  return text;
 }
 
 bool Dictionary::Accepts(std::u16string_view text) {
   if (!Loaded()) return false;
   const std::optional<std::string> bytes = encoding_->Encode(text);
-  if (!bytes || bytes->empty()) return false;
-  std::istringstream words(*bytes);
-  std::string word;
-  bool any = false;
-  while (words >> word) {
-    if (!Spells(word)) return false;
-    any = true;
-  }
-  return any;
+  if (!bytes) return false;
+  const std::vector<std::string_view> words = Tokens(*bytes);
+  return !words.empty() && std::all_of(words.begin(), words.end(), [&](std::string_view word) {
+    return Spells(std::string(word));
+  });
 }
 
 }  // namespace wl::thesaurus

@@ -45,9 +45,17 @@ class Dictionary {
   // is a base form too.
   std::vector<std::u16string> Stems(std::u16string_view word);
 
-  // The ways the word is one suffix away from a base form other than itself ("displaced":
-  // "displace" and "-ed"). Words with several suffixes have none.
-  std::vector<SuffixForm> SuffixForms(std::u16string_view word);
+  // What the dictionary makes of a word.
+  struct Reading {
+    // The ways the word is one suffix away from a base form other than itself
+    // ("displaced": "displace" and "-ed"). Words with several suffixes have none.
+    std::vector<SuffixForm> forms;
+    // Every base form the dictionary reads in it, the word itself among them when it is a
+    // base form too ("unhappier": "happy"), as Stems gives them.
+    std::vector<std::u16string> stems;
+  };
+  Reading Read(std::u16string_view word);
+  std::vector<SuffixForm> SuffixForms(std::u16string_view word) { return Read(word).forms; }
 
   // `word` in the form of `model` by hunspell's morphological generation, only as the
   // dictionary accepts it; nothing for dictionaries without morphological fields.
@@ -65,8 +73,10 @@ class Dictionary {
  private:
   struct SuffixRule {
     std::string flag;
-    std::string strip;   // taken off the end of the base form
-    std::string append;  // then added
+    std::string strip;      // taken off the end of the base form
+    std::string append;     // then added
+    std::string condition;  // what the base form must end in: "[^aeiou]y"
+    bool Fits(std::string_view word) const;
   };
   // How the dictionary reads a word: "displaced" as the prefix "dis" and the suffix "-ed" on
   // the stem "place".
@@ -87,7 +97,9 @@ class Dictionary {
   bool Spells(const std::string& word);
   bool Decode(std::string_view bytes, std::u16string& out) const;
   std::vector<SuffixForm> UndoubledForms(const std::string& word);
-  std::optional<std::string> Listed(const std::string& word, std::string_view flag);
+  bool IsListed(const std::string& word, const std::vector<Analysis>& analyses);
+  std::optional<std::string> Doubled(const std::string& word, std::string_view flag);
+  std::optional<std::u16string> Decoded(std::string_view bytes) const;
 
   std::string affixPath_;
   std::string dictionaryPath_;

@@ -222,6 +222,7 @@ std::optional<std::u16string> Inflection::InflectWord(const std::u16string& word
 // "larger" among the synonyms of "big" is compared already: "most larger" is no English.
 bool Inflection::IsGradedAlready(const std::u16string& term) const {
   const std::u16string lower = LowerCase(term);
+  if (!lower.ends_with(u"er") && !lower.ends_with(u"st")) return false;
   for (const SuffixForm& form : dictionary_->SuffixForms(lower)) {
     if (IsGraded(KindOf(lower, LowerCase(form.base)))) return true;
   }

@@ -106,9 +106,9 @@ std::optional<RawEntry> Thesaurus::FindAnySpelling(const std::u16string& word) c
 // the inflections whose sense is known ("running" but not "happiness"), and a doubled letter
 // only for verbs: "bitter" is no comparative of "bit".
 std::optional<Thesaurus::BaseForm> Thesaurus::FindBaseForm(const std::u16string& lower,
+                                                           std::vector<SuffixForm> forms,
                                                            bool isEntry) const {
-  if (!dictionary_) return std::nullopt;
-  for (SuffixForm& form : dictionary_->SuffixForms(lower)) {
+  for (SuffixForm& form : forms) {
     if (isEntry) {
       const FormKind kind = KindOf(lower, LowerCase(form.base));
       if (kind == FormKind::Other) continue;
@@ -121,14 +121,11 @@ std::optional<Thesaurus::BaseForm> Thesaurus::FindBaseForm(const std::u16string&
 }
 
 // Any base form the dictionary knows ("unhappier" -> "happy"), for a word the thesaurus has
-// no other way to find.
+// no other way to find; the word as selected when its lower case has none (a proper noun).
 std::optional<RawEntry> Thesaurus::FindStem(const std::u16string& word,
-                                            const std::u16string& lower) const {
-  if (!dictionary_) return std::nullopt;
-  // Lower case first: the dictionary answers it fastest, and most words need nothing else.
-  std::vector<std::u16string> stems = dictionary_->Stems(lower);
-  if (stems.empty() && lower != word) stems = dictionary_->Stems(word);
-  for (const std::u16string& stem : stems) {
+                                            const std::vector<std::u16string>& stems) const {
+  for (const std::u16string& stem :
+       stems.empty() && LowerCase(word) != word ? dictionary_->Stems(word) : stems) {
     if (auto entry = FindAnySpelling(stem)) return entry;
   }
   return std::nullopt;
@@ -143,8 +140,12 @@ Lookup Thesaurus::LookUp(std::u16string_view selection) const {
 
   std::optional<RawEntry> own = FindAnySpelling(lookup.word_);
   std::optional<BaseForm> base;
-  if (!own || MayBeInflected(lower)) base = FindBaseForm(lower, own.has_value());
-  if (!own && !base) own = FindStem(lookup.word_, lower);
+  if (dictionary_ && (!own || MayBeInflected(lower))) {
+    // Lower case first: the dictionary answers it fastest, and most words need nothing else.
+    Dictionary::Reading reading = dictionary_->Read(lower);
+    base = FindBaseForm(lower, std::move(reading.forms), own.has_value());
+    if (!own && !base) own = FindStem(lookup.word_, reading.stems);
+  }
   if (!own && !base) return lookup;
 
   FormKind kind = FormKind::Other;

@@ -69,8 +69,10 @@ class Thesaurus {
   };
 
   std::optional<RawEntry> FindAnySpelling(const std::u16string& word) const;
-  std::optional<BaseForm> FindBaseForm(const std::u16string& lowerCaseWord, bool isEntry) const;
-  std::optional<RawEntry> FindStem(const std::u16string& word, const std::u16string& lower) const;
+  std::optional<BaseForm> FindBaseForm(const std::u16string& lowerCaseWord,
+                                       std::vector<SuffixForm> forms, bool isEntry) const;
+  std::optional<RawEntry> FindStem(const std::u16string& word,
+                                   const std::vector<std::u16string>& stemsOfLowerCase) const;
 
   std::shared_ptr<const ThesaurusFile> file_;
   std::shared_ptr<Dictionary> dictionary_;
