@@ -59,26 +59,27 @@ class Request {
     return event->xselection;
   }
 
-  // Waits for the next value of our property (a piece of a large transfer).
+  // Waits for the next piece of a large transfer: the owner writes it once it has seen our
+  // deletion of the last one, so only a new value after the notice of that deletion counts.
   bool NextPiece(double seconds) {
     const Atom property = c_.property;
+    bool deleted = false;
     return Await(seconds,
-                 [property](const XEvent& e) {
-                   return e.type == PropertyNotify && e.xproperty.atom == property &&
-                          e.xproperty.state == PropertyNewValue;
+                 [property, &deleted](const XEvent& e) {
+                   if (e.type != PropertyNotify || e.xproperty.atom != property) return false;
+                   if (e.xproperty.state == PropertyDelete) deleted = true;
+                   return deleted && e.xproperty.state == PropertyNewValue;
                  })
         .has_value();
   }
 
-  // Takes the property's whole value off our window. What came in before it is stale: the next
-  // piece of a large transfer is written only after this deletion.
+  // Takes the property's whole value off our window (deleting it, which asks a large
+  // transfer's owner for the next piece).
   bool Take(std::vector<uint8_t>& bytes, Atom& type, int& format) {
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     const int status = XGetWindowProperty(c_.display, window_, c_.property, 0, 0x1FFFFFFF, True,
                                           AnyPropertyType, &type, &format, &items, &after, &data);
-    c_.TakeAnswers();
-    c_.mailboxes[window_].clear();
     if (status != Success) return false;
     if (data) {
       const size_t unit = format == 32 ? sizeof(long) : static_cast<size_t>(format / 8);

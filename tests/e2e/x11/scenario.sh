@@ -409,6 +409,42 @@ scenario_thesaurus_item_replaces_word() {
   saved_file_is "$WORK/doc.txt" "The speedy brown fox"
 }
 
+# With the system's English thesaurus and dictionary, "walked" offers the verb sense in the
+# past tense: the menu's first synonym and the dialog's first choice paste "traveled".
+scenario_synonym_in_the_selections_form() {
+  local data=/usr/share/mythes/th_en_US_v2.dat affix=/usr/share/hunspell/en_US.aff
+  [ -f "$data" ] && [ -f "$affix" ] ||
+    fail "$data or $affix is missing: scripts/install-deps.sh installs mythes-en-us and hunspell-en-us"
+  start_x
+  start_tray
+  export WORDLARK_THESAURUS=$data
+  start_wordlark
+  close_startup_dialog
+  wait_until 10 tray_icon_docked || fail "no tray icon"
+  printf 'We walked home\nwalked\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+
+  select_second_word
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key Down Down Return # the header, then the first synonym
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_is "$WORK/doc.txt" "We traveled home"
+
+  xdotool key ctrl+End Up Home shift+End # "walked" alone on the second line
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu for the second word"
+  xdotool keyup alt
+  xdotool key t # "&Thesaurus..."
+  wait_until 5 thesaurus_dialog || fail "no thesaurus dialog"
+  xdotool windowfocus --sync "$(thesaurus_dialog)"
+  xdotool key alt+r # its first choice
+  wait_until 5 thesaurus_dialog_closed || fail "Replace did not close the dialog"
+  saved_file_is "$WORK/doc.txt" "traveled"
+  grep -qxF "We traveled home" "$WORK/doc.txt" || fail "the first line changed: $(cat "$WORK/doc.txt")"
+}
+
 scenario_cancelled_menu_changes_nothing() {
   start_x
   start_tray
@@ -444,6 +480,42 @@ scenario_image_on_clipboard_survives_gesture() {
   saved_file_is "$WORK/doc.txt" "The fast brown fox"
   xclip -o -selection clipboard -t image/png >"$WORK/after.png" || fail "no image on the clipboard"
   cmp -s "$WORK/picture.png" "$WORK/after.png" || fail "the image on the clipboard changed"
+}
+
+# A selection of a megabyte: it comes over in pieces; the menu opens, and its Thesaurus...
+# cancelled pastes the whole selection back unchanged. Prints the program's memory before and
+# after (a figure to read, not a check).
+scenario_megabyte_selection_comes_back_whole() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  python3 -c "
+line = ' '.join(['quick'] * 13) + '\n'
+open('$WORK/doc.txt', 'w').write('The quick brown fox\n' + line * (2**20 // len(line) + 1))"
+  cp "$WORK/doc.txt" "$WORK/original.txt"
+  start_mousepad "$WORK/doc.txt"
+  local before
+  before=$(awk '/^Anonymous:/{print $2}' "/proc/$WORDLARK_PID/smaps_rollup")
+  xdotool key ctrl+a
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu for a megabyte"
+  xdotool keyup alt
+  xdotool key t # "&Thesaurus..."
+  wait_until 10 thesaurus_dialog || fail "no thesaurus dialog"
+  xdotool windowfocus --sync "$(thesaurus_dialog)"
+  xdotool key Escape
+  wait_until 10 thesaurus_dialog_closed || fail "Escape did not close the dialog"
+  sleep 1
+  xdotool key ctrl+s
+  wait_until 10 cmp -s "$WORK/doc.txt" "$WORK/original.txt" || fail "the text changed"
+  select_second_word
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu after the megabyte"
+  xdotool keyup alt
+  xdotool key Escape
+  wait_until 5 no_popup_open || fail "Escape did not close the menu"
+  echo "private anonymous memory: $before kB before the megabyte, $(awk '/^Anonymous:/{print $2}' \
+    "/proc/$WORDLARK_PID/smaps_rollup") kB after it and one more gesture"
 }
 
 # Another program owns the clipboard and never answers a request: a quick gesture, Alt let go
