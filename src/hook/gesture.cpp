@@ -45,6 +45,9 @@ void Gesture::Capture() {
 
 void Gesture::OpenMenu() {
   failures_.Guard([this] { menu_.Open(transfer_.Selection()); });
+  // A release without a capture opens the menu on this selection again; one longer than any
+  // word has nothing to look up then, and it may be megabytes.
+  if (transfer_.Selection().size() > kLongestLookup) transfer_.ForgetSelection();
   Settle();
   hook_.SetDiscard(Discard::AtRest);
 }

@@ -38,6 +38,7 @@ void SynonymMenu::SetHeader(const std::u16string& selection) {
 // its upper bound are shown, cut at kMaxSynonymItems; elements below index 1 never are.
 void SynonymMenu::LoadSynonyms(const std::u16string& word) {
   synonyms_.clear();
+  if (word.size() > kLongestLookup) return;
   const word::TextArray list = word_.FirstMeaningSynonyms(word);
   const int32_t last = std::min<int32_t>(list.UpperBound(), kMaxSynonymItems);
   for (int32_t i = std::max<int32_t>(1, list.lowerBound); i <= last; ++i) {

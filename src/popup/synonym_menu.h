@@ -14,6 +14,10 @@ namespace wl {
 
 // The most synonym items the menu shows.
 inline constexpr int kMaxSynonymItems = 32766;
+// The longest selection that is looked up. No thesaurus word comes near it (the longest
+// English entry has 71 units): a longer selection has no synonyms, and a megabyte of it is not
+// worked through for none.
+inline constexpr size_t kLongestLookup = 256;
 
 class SynonymMenu {
  public:

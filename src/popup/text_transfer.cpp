@@ -81,7 +81,9 @@ const std::u16string& TextTransfer::CaptureSelection() {
   Type(kCopyStrokes);
 
   const bool copied = loop_.WaitForClipboardChange(before, kCopyTimeout);
-  selection_ = copied ? clipboard_.Text() : std::u16string();
+  // Swapped in: assigned, a short text would keep a long one's buffer.
+  std::u16string text = copied ? clipboard_.Text() : std::u16string();
+  selection_.swap(text);
   if (copied) clipboard_.Restore(saved);
   return selection_;
 }

@@ -28,6 +28,8 @@ class TextTransfer {
   void PasteReplacement(const std::u16string& text);
 
   const std::u16string& Selection() const { return selection_; }
+  // Lets go of what the last capture read, memory included.
+  void ForgetSelection() { std::u16string().swap(selection_); }
 
   struct Stroke;
 

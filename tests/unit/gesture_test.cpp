@@ -121,6 +121,19 @@ TEST_F(GestureTest, AReleaseWithoutACaptureOpensTheMenuOnThePreviousCapture) {
   EXPECT_EQ(WordCalls("SynonymInfo(").back(), "SynonymInfo(\"big\",Missing)");
 }
 
+// What a capture read longer than any word is not kept past its gesture.
+TEST_F(GestureTest, AReleaseWithoutACaptureAfterAVeryLongSelectionLooksUpNothingOfIt) {
+  const std::u16string longer(kLongestLookup + 1, u'a');
+  Select(u"", longer, u" else");
+  Gesture();
+  desktop.keyboard.UserPresses(Key::Alt);
+  desktop.hook.Deliver(MouseEvent::RightButtonUp);
+
+  ASSERT_EQ(desktop.menus.shown.size(), 2u);
+  EXPECT_EQ(LastMenu().front().caption, u"'" + std::u16string(30, u'a') + u"...'");
+  EXPECT_EQ(WordCalls("SynonymInfo(").back(), "SynonymInfo(\"\",Missing)");
+}
+
 // Moments after the menu closed (in seconds) at which something happens on the desktop, each
 // a reading of the clock for the settle wait.
 struct SettleCase {

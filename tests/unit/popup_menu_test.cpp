@@ -154,6 +154,23 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"an upper bound below 0", u"x", 1, word::TextArray{-3, {u"a", u"b"}}, {}}),
     kByName);
 
+// Only what could be a word is looked up; a longer selection still heads the menu, cut, and
+// still goes whole to the thesaurus item and back.
+TEST_F(SynonymMenuTest, ASelectionLongerThanAnyWordIsNotLookedUp) {
+  const std::u16string longest(kLongestLookup, u'a');
+  GestureOn(longest);
+  const size_t lookups = WordCalls("SynonymInfo(").size();
+  const std::u16string longer = longest + u"b";
+  word.dialogReplacement = u"short";
+  GestureOn(longer, MenuAnswer::Choose(Command::ThesaurusOnSelection));
+  EXPECT_EQ(WordCalls("SynonymInfo(").size(), lookups);
+  EXPECT_TRUE(Synonyms().empty());
+  EXPECT_EQ(LastMenu()[0].caption, u"'" + std::u16string(30, u'a') + u"...'");
+  EXPECT_EQ(WordCalls("Range.Text=").back(), "Range.Text=(\"" + Utf8(longer) + "\")");
+  EXPECT_EQ(desktop.foreground.text, u"a short dog");
+  EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(SynonymMenuTest, TheFirstMeaningIsAskedForByNumberOneIn16Bits) {
   GestureOn(u"big");
   EXPECT_EQ(WordCalls("SynonymInfo.SynonymList"),

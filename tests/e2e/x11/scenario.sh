@@ -484,7 +484,8 @@ scenario_image_on_clipboard_survives_gesture() {
 
 # A selection of a megabyte: it comes over in pieces; the menu opens, and its Thesaurus...
 # cancelled pastes the whole selection back unchanged. Prints the program's memory before and
-# after (a figure to read, not a check).
+# after a plain gesture on it and one more on a word (a figure to read, not a check).
+private_memory() { awk '/^Anonymous:/{print $2}' "/proc/$WORDLARK_PID/smaps_rollup"; }
 scenario_megabyte_selection_comes_back_whole() {
   start_x
   start_tray
@@ -495,7 +496,22 @@ open('$WORK/doc.txt', 'w').write('The quick brown fox\n' + line * (2**20 // len(
   cp "$WORK/doc.txt" "$WORK/original.txt"
   start_mousepad "$WORK/doc.txt"
   local before
-  before=$(awk '/^Anonymous:/{print $2}' "/proc/$WORDLARK_PID/smaps_rollup")
+  before=$(private_memory)
+  xdotool key ctrl+a
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu for a megabyte"
+  xdotool keyup alt
+  xdotool key Escape
+  wait_until 5 no_popup_open || fail "Escape did not close the menu"
+  select_second_word
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu after the megabyte"
+  xdotool keyup alt
+  xdotool key Escape
+  wait_until 5 no_popup_open || fail "Escape did not close the menu"
+  sleep 0.5
+  echo "private anonymous memory: $before kB before a gesture on a megabyte," \
+    "$(private_memory) kB after it and one more gesture"
   xdotool key ctrl+a
   alt_right_click_in_editor
   menu_ready || fail "no synonym menu for a megabyte"
@@ -508,14 +524,6 @@ open('$WORK/doc.txt', 'w').write('The quick brown fox\n' + line * (2**20 // len(
   sleep 1
   xdotool key ctrl+s
   wait_until 10 cmp -s "$WORK/doc.txt" "$WORK/original.txt" || fail "the text changed"
-  select_second_word
-  alt_right_click_in_editor
-  menu_ready || fail "no synonym menu after the megabyte"
-  xdotool keyup alt
-  xdotool key Escape
-  wait_until 5 no_popup_open || fail "Escape did not close the menu"
-  echo "private anonymous memory: $before kB before the megabyte, $(awk '/^Anonymous:/{print $2}' \
-    "/proc/$WORDLARK_PID/smaps_rollup") kB after it and one more gesture"
 }
 
 # Another program owns the clipboard and never answers a request: a quick gesture, Alt let go
