@@ -20,6 +20,7 @@
 #include "platform/win32/desktop.h"
 #include "platform/win32/message_boxes.h"
 #include "platform/win32/sign_in_start.h"
+#include "platform/win32/single_instance.h"
 #include "platform/win32/win32.h"
 #include "word/word_session.h"
 
@@ -32,7 +33,12 @@ using wl::win32::AnswerKind;
 
 constexpr int kFailed = 1;
 
+// A later start shows the running program's help window instead and ends.
 int Run(wl::StartMode mode) {
+  wl::win32::SingleInstance instance;
+  if (instance.Claim(mode == wl::StartMode::Normal) == wl::win32::SingleInstance::Role::Later) {
+    return 0;
+  }
   const wl::win32::ComApartment com;
   wl::win32::Desktop windows(wl::HelpWindowLayout());
   wl::Desktop& desktop = windows.Facilities();
@@ -40,7 +46,10 @@ int Run(wl::StartMode mode) {
     return wl::win32::CreateApplication(wl::word::kApplicationClass);
   };
   wl::Program program(desktop, factory, wl::BuiltInTexts());
-  return program.Run(mode);
+  instance.OnShowHelp([&program] { program.ShowHelp(); });
+  const int code = program.Run(mode);
+  instance.OnShowHelp(nullptr);  // the program goes before the instance's window
+  return code;
 }
 
 int Start(wl::StartMode mode) {

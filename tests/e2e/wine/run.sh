@@ -422,6 +422,29 @@ exit_from_the_synonym_menu() {
   wl post-close "doc.txt - Notepad" || true
 }
 
+# A second start while the program runs (the sign-in start, then a manual one): it shows the
+# running program's help window and ends with 0, without a word processor of its own; one
+# started in the tray shows nothing. The running program stays the only one.
+second_start() {
+  start_wordlark
+  help_shown
+  keys_to "Wordlark 1.0" Return
+  help_hidden
+  local status=0
+  timeout 60 wine "$app/wordlark.exe" --tray >>"$work/wordlark.out" 2>&1 || status=$?
+  expect "the status of a second start in the tray" "$status" 0
+  sleep 1
+  wl wait-gone "Wordlark 1.0" 0 || fail "a second start in the tray showed the help window"
+  timeout 60 wine "$app/wordlark.exe" >>"$work/wordlark.out" 2>&1 || status=$?
+  expect "the status of a second start" "$status" 0
+  help_shown
+  running || fail "the running program ended"
+  expect "the program that shows the help window" "$(wl pid "Wordlark 1.0")" "$windows_pid"
+  expect "word processors created" "$(grep -c '^Create$' "$work/standin.log")" 1
+  keys_to "Wordlark 1.0" Escape
+  expect_ended_cleanly
+}
+
 exit_by_keys() {
   for keys in "Escape" "Tab Return" "alt+x"; do
     start_wordlark
@@ -706,6 +729,7 @@ scenario "E&xit Wordlark in the synonym menu" exit_from_the_synonym_menu
 scenario "Escape, Tab+Enter, Alt+X end the program" exit_by_keys
 scenario "E&xit Wordlark in the tray menu" exit_from_the_tray_menu
 scenario "end task (a bare WM_CLOSE)" end_task
+scenario "a second start shows the running help window and ends" second_start
 scenario "hook library missing" hook_library_missing
 scenario "the server's failure description" server_failure_is_reported
 scenario "word processor missing" word_processor_missing
