@@ -153,8 +153,11 @@ void Dictionary::Load() {
   // to other words. Hunspell itself then checks every form they give.
   std::ifstream affix(affixPath_, std::ios::binary);
   std::string line;
+  FlagNotation notation;
+  bool notationKnown = true;
   while (std::getline(affix, line)) {
     const std::vector<std::string_view> tokens = Tokens(line);
+    notationKnown &= notation.Read(tokens);
     if (tokens.size() < 4 || tokens[0] != "SFX") continue;
     const bool header = (tokens[2] == "Y" || tokens[2] == "N") && IsCount(tokens[3]) &&
                         (tokens.size() == 4 || tokens[4].starts_with('#'));
@@ -162,6 +165,7 @@ void Dictionary::Load() {
     suffixRules_.push_back({std::string(tokens[1]), RuleText(tokens[2]), RuleText(tokens[3]),
                             tokens.size() > 4 ? std::string(tokens[4]) : "."});
   }
+  if (notationKnown) wordFlags_ = WordFlags::Load(dictionaryPath_, std::move(notation));
 }
 
 bool Dictionary::Decode(std::string_view bytes, std::u16string& out) const {
@@ -315,66 +319,97 @@ std::optional<std::u16string> Dictionary::WithSuffix(std::u16string_view word,
                                                      std::string_view flag) {
   if (flag.empty() || !Loaded()) return std::nullopt;
   const std::optional<std::string> bytes = encoding_->Encode(word);
-  if (!bytes || bytes->empty() || !Spells(*bytes)) return std::nullopt;
+  if (!bytes || bytes->empty()) return std::nullopt;
+  const std::optional<bool> flagged = wordFlags_ ? wordFlags_->Has(*bytes, flag) : std::nullopt;
+  if (!flagged && !Spells(*bytes)) return std::nullopt;  // not a word of the dictionary
 
-  // The form must read as this word plus the suffix; a word with a prefix, as its own
-  // reading plus the suffix ("displace" is "dis" + "place", "displaced" "dis" + "place" +
-  // "-ed"). Each analysis costs microseconds: the word's own only when needed.
+  // A word the file lists without the flag may still take the suffix by a prefix of its own:
+  // "resolve" is listed, and "resolved" is "re" + "solve" + "-ed".
+  std::optional<std::string> form;
+  if (flagged == true) {
+    form = ByRules(*bytes, flag);
+  } else if (!flagged || HasPrefixReading(*bytes)) {
+    form = ByAnalysis(*bytes, flag);
+  }
+  if (!form) form = Listed(*bytes, flag);
+  if (!form) form = Doubled(*bytes, flag);
+  return form ? Decoded(*form) : std::nullopt;
+}
+
+// A word the dictionary file gives the flag: the rules as hunspell applies them.
+std::optional<std::string> Dictionary::ByRules(const std::string& word, std::string_view flag) {
+  for (const SuffixRule& rule : suffixRules_) {
+    if (rule.flag != flag || !rule.Fits(word) || MustDouble(word, rule.strip, rule.append)) {
+      continue;
+    }
+    std::string candidate = word.substr(0, word.size() - rule.strip.size()) + rule.append;
+    if (Spells(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+// Each form the rules give must read as this word plus the suffix; a word with a prefix, as
+// its own reading plus the suffix ("displace" is "dis" + "place", "displaced" "dis" + "place"
+// + "-ed").
+std::optional<std::string> Dictionary::ByAnalysis(const std::string& word, std::string_view flag) {
   std::optional<std::vector<Analysis>> readings;
   const auto isForm = [&](const Analysis& analysis) {
     if (analysis.suffixFlags.size() != 1 || analysis.suffixFlags.front() != flag) return false;
-    if (analysis.prefixFlags.empty() && analysis.stem == *bytes) return true;
-    if (!readings) readings = Analyze(*bytes);
+    if (analysis.prefixFlags.empty() && analysis.stem == word) return true;
+    if (!readings) readings = Analyze(word);
     return std::any_of(readings->begin(), readings->end(), [&](const Analysis& reading) {
       return reading.suffixFlags.empty() && reading.SameBase(analysis);
     });
   };
+  for (const SuffixRule& rule : suffixRules_) {
+    if (rule.flag != flag || !rule.Fits(word) || MustDouble(word, rule.strip, rule.append)) {
+      continue;
+    }
+    std::string candidate = word.substr(0, word.size() - rule.strip.size()) + rule.append;
+    const std::vector<Analysis> analyses = Analyze(candidate);
+    if (std::any_of(analyses.begin(), analyses.end(), isForm) && Spells(candidate)) {
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
 
-  // Failing that, a form the dictionary lists as a word of its own, without a link to the
-  // base form ("match" -> "matched"). A one-letter ending is left out: "see" + "d" is
-  // "seed", another word.
-  std::optional<std::string> listed;
-  std::vector<std::string> tried;
-  const auto untried = [&](const std::string& candidate) {
-    if (std::find(tried.begin(), tried.end(), candidate) != tried.end()) return false;
-    tried.push_back(candidate);
-    return true;
-  };
+bool Dictionary::HasPrefixReading(const std::string& word) {
+  const std::vector<Analysis> readings = Analyze(word);
+  return std::any_of(readings.begin(), readings.end(),
+                     [](const Analysis& reading) { return !reading.prefixFlags.empty(); });
+}
+
+// A form the dictionary lists as a word of its own, without a link to the base form ("match"
+// -> "matched"); it may keep what the fitting rule strips ("see" -> "seeing", not "seing").
+// A one-letter ending is left out: "see" + "d" is "seed", another word.
+std::optional<std::string> Dictionary::Listed(const std::string& word, std::string_view flag) {
   bool stripped = false;
   for (const SuffixRule& rule : suffixRules_) {
-    if (rule.flag != flag || !rule.Fits(*bytes) || MustDouble(*bytes, rule.strip, rule.append)) {
+    if (rule.flag != flag || !rule.Fits(word) || MustDouble(word, rule.strip, rule.append)) {
       continue;
     }
     stripped |= !rule.strip.empty();
-    std::string candidate = bytes->substr(0, bytes->size() - rule.strip.size()) + rule.append;
-    if (!untried(candidate)) continue;
-    const std::vector<Analysis> analyses = Analyze(candidate);
-    if (std::any_of(analyses.begin(), analyses.end(), isForm) && Spells(candidate)) {
-      return Decoded(candidate);
-    }
-    if (!listed && rule.append.size() >= 2 && IsListed(candidate, analyses)) {
-      listed = std::move(candidate);
-    }
+    std::string candidate = word.substr(0, word.size() - rule.strip.size()) + rule.append;
+    if (rule.append.size() >= 2 && IsListed(candidate)) return candidate;
   }
-  // A listed form may keep what the fitting rule strips: "see" -> "seeing", not "seing".
   for (const SuffixRule& rule : suffixRules_) {
-    if (listed || !stripped) break;
+    if (!stripped) break;
     if (rule.flag != flag || !rule.strip.empty() || rule.append.size() < 2) continue;
-    std::string candidate = *bytes + rule.append;
-    if (untried(candidate) && IsListed(candidate, Analyze(candidate)))
-      listed = std::move(candidate);
+    std::string candidate = word + rule.append;
+    if (IsListed(candidate)) return candidate;
   }
-  if (!listed) listed = Doubled(*bytes, flag);
-  return listed ? Decoded(*listed) : std::nullopt;
+  return std::nullopt;
 }
 
-bool Dictionary::IsListed(const std::string& word, const std::vector<Analysis>& analyses) {
-  return std::any_of(analyses.begin(), analyses.end(),
-                     [&](const Analysis& analysis) {
-                       return analysis.stem == word && analysis.prefixFlags.empty() &&
-                              analysis.suffixFlags.empty();
-                     }) &&
-         Spells(word);
+bool Dictionary::IsListed(const std::string& word) {
+  // The library takes longest over words it does not know: the file's index first.
+  if (wordFlags_) return wordFlags_->Lists(word) && Spells(word);
+  if (!Spells(word)) return false;
+  const std::vector<Analysis> analyses = Analyze(word);
+  return std::any_of(analyses.begin(), analyses.end(), [&](const Analysis& analysis) {
+    return analysis.stem == word && analysis.prefixFlags.empty() && analysis.suffixFlags.empty();
+  });
 }
 
 // The form after the last letter doubled ("stop" -> "stopped"), which English dictionaries
@@ -384,7 +419,7 @@ std::optional<std::string> Dictionary::Doubled(const std::string& word, std::str
   for (const SuffixRule& rule : suffixRules_) {
     if (rule.flag != flag || !rule.strip.empty() || !BeginsWithVowel(rule.append)) continue;
     std::string candidate = word + word.back() + rule.append;
-    if (IsListed(candidate, Analyze(candidate))) return candidate;
+    if (IsListed(candidate)) return candidate;
   }
   return std::nullopt;
 }

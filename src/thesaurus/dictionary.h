@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "thesaurus/encoding.h"
+#include "thesaurus/word_flags.h"
 
 struct Hunhandle;
 
@@ -97,7 +98,11 @@ class Dictionary {
   bool Spells(const std::string& word);
   bool Decode(std::string_view bytes, std::u16string& out) const;
   std::vector<SuffixForm> UndoubledForms(const std::string& word);
-  bool IsListed(const std::string& word, const std::vector<Analysis>& analyses);
+  std::optional<std::string> ByRules(const std::string& word, std::string_view flag);
+  std::optional<std::string> ByAnalysis(const std::string& word, std::string_view flag);
+  bool HasPrefixReading(const std::string& word);
+  std::optional<std::string> Listed(const std::string& word, std::string_view flag);
+  bool IsListed(const std::string& word);
   std::optional<std::string> Doubled(const std::string& word, std::string_view flag);
   std::optional<std::u16string> Decoded(std::string_view bytes) const;
 
@@ -107,6 +112,7 @@ class Dictionary {
   Hunhandle* handle_ = nullptr;
   std::optional<Encoding> encoding_;
   std::vector<SuffixRule> suffixRules_;
+  std::optional<WordFlags> wordFlags_;  // none when the affix file's flag notation is unknown
 };
 
 }  // namespace wl::thesaurus
