@@ -1,7 +1,8 @@
 // Opening and looking up in the embedded thesaurus, side by side with Debian's libmythes
 // reading the same files in the same process: open time, resident memory added, and the
 // time of one lookup as the synonym menu makes it (median and 99th percentile over a fixed
-// list of hits, misses, inflected and capitalized words).
+// list of hits, misses, inflected and capitalized words). Apart: what putting an inflected
+// word's synonyms in its form costs, which libmythes does not do.
 //
 //   thesaurus_bench [data file]   (default /usr/share/mythes/th_en_US_v2.dat)
 #include <unistd.h>
@@ -91,6 +92,64 @@ struct Figures {
   Memory added;  // by the first open
 };
 
+// Generation's own cost: for the words the thesaurus finds through a base form, the first
+// meaning that takes the form, its synonyms put in the selection's form without the memo of
+// forms already made, as a first lookup of the word makes them.
+struct Generation {
+  size_t words = 0;
+  std::vector<double> firstLookups;  // of those words, as the menu made them
+  std::vector<double> perMeaning;
+  double perSynonym = 0;
+};
+
+Generation TimeGeneration(const wl::thesaurus::DataFiles& files,
+                          const std::vector<std::u16string>& words,
+                          const std::vector<double>& firstLookups) {
+  using namespace wl::thesaurus;
+  auto dictionary = std::make_shared<Dictionary>(files.affix, files.dictionary);
+  const auto file = ThesaurusFile::Open(files.thesaurus);
+  struct Work {
+    Inflection inflection;
+    WordClass wordClass;
+    std::vector<std::u16string> terms;
+  };
+  std::vector<Work> work;
+  Generation generation;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::u16string lower = LowerCase(CollapseWhiteSpace(words[i]));
+    if (file->Find(lower)) continue;
+    for (const SuffixForm& form : dictionary->SuffixForms(lower)) {
+      const auto entry = file->Find(form.base);
+      if (!entry) continue;
+      Inflection inflection(dictionary, lower, form);
+      for (int32_t m = 0; m < entry->meaningCount; ++m) {
+        Meaning meaning = file->ReadMeaning(*entry, m);
+        const WordClass wordClass = ClassOf(meaning.partOfSpeech);
+        if (!TakesForm(inflection.Kind(), wordClass)) continue;
+        work.push_back({inflection, wordClass, std::move(meaning.terms)});
+        generation.firstLookups.push_back(firstLookups[i]);
+        break;
+      }
+      break;
+    }
+  }
+  generation.words = work.size();
+  size_t synonyms = 0;
+  double total = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    for (const Work& meaning : work) {
+      const double us = TimeOnce([&] {
+        for (const auto& term : meaning.terms) meaning.inflection.Apply(term, meaning.wordClass);
+      });
+      generation.perMeaning.push_back(us);
+      total += us;
+      synonyms += meaning.terms.size();
+    }
+  }
+  generation.perSynonym = synonyms ? total / static_cast<double>(synonyms) : 0;
+  return generation;
+}
+
 void Row(const char* what, double ours, double theirs, const char* unit) {
   std::printf("%-34s %12.2f %12.2f %s   ratio %.3f\n", what, ours, theirs, unit,
               theirs > 0 ? ours / theirs : 0.0);
@@ -137,13 +196,15 @@ int main(int argc, char** argv) {
     const auto info = app->SynonymInfo(word, wl::word::kMissing);
     if (info->MeaningCount() != 0) sink += info->SynonymList(int16_t{1}).elements.size();
   };
-  // The first inflected word loads the stemmer's dictionary; one pass over the words then
-  // touches the pages of the files that the lookups read.
+  // The first inflected word loads the dictionary (one the list does not hold); one pass over
+  // the words then touches the pages of the files that the lookups read, and makes the forms
+  // of the inflected words' synonyms for the first time.
   before = Memory::Now();
-  const double firstStemmed = TimeOnce([&] { ourLookup(u"happier"); });
+  const double firstStemmed = TimeOnce([&] { ourLookup(u"happiest"); });
   const Memory stemmer = Memory::Now() - before;
   before = Memory::Now();
-  for (const auto& word : words16) ourLookup(word);
+  std::vector<double> firstLookups;
+  for (const auto& word : words16) firstLookups.push_back(TimeOnce([&] { ourLookup(word); }));
   const Memory onePass = Memory::Now() - before;
 
   std::unique_ptr<MyThes> mythes;
@@ -201,8 +262,21 @@ int main(int argc, char** argv) {
       "us");
   Row("lookup median, other words", Percentile(ourOthers, 0.5), Percentile(theirOthers, 0.5), "us");
   Row("lookup p99, other words", Percentile(ourOthers, 0.99), Percentile(theirOthers, 0.99), "us");
+  const Generation generation = TimeGeneration(files, words16, firstLookups);
+  if (generation.words > 0) {
+    std::printf("\nGeneration: the synonyms of %zu inflected words put in their form\n",
+                generation.words);
+    std::printf("  their first lookup, as the menu makes it: median %.2f us, slowest %.2f us\n",
+                Percentile(generation.firstLookups, 0.5), Percentile(generation.firstLookups, 1));
+    std::printf(
+        "  the forms of a first meaning made anew: median %.2f us, p99 %.2f us (%.2f us a "
+        "synonym)\n",
+        Percentile(generation.perMeaning, 0.5), Percentile(generation.perMeaning, 0.99),
+        generation.perSynonym);
+    std::printf("  later lookups take the forms already made (in the lookups above)\n");
+  }
   std::printf("\nWordlark, later:\n");
-  std::printf("  the first inflected word loads the stemmer: %.1f ms, %ld kB (%ld kB private)\n",
+  std::printf("  the first inflected word loads the dictionary: %.1f ms, %ld kB (%ld kB private)\n",
               firstStemmed / 1000, stemmer.TotalKb(), stemmer.anonKb);
   std::printf(
       "  one pass over the words: %ld kB more resident, %ld kB of it file pages that the "

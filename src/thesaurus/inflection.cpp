@@ -159,12 +159,23 @@ bool TakesForm(FormKind kind, WordClass wordClass) {
          (wordClass == implication->second && implication->secondTakesForm);
 }
 
+const std::u16string* FormMemo::Find(const std::u16string& key) const {
+  const auto found = forms_.find(key);
+  return found == forms_.end() ? nullptr : &found->second;
+}
+
+void FormMemo::Keep(std::u16string key, std::u16string form) {
+  if (forms_.size() >= kMost) forms_.clear();
+  forms_.emplace(std::move(key), std::move(form));
+}
+
 Inflection::Inflection(std::shared_ptr<Dictionary> dictionary, std::u16string selection,
-                       SuffixForm form)
+                       SuffixForm form, std::shared_ptr<FormMemo> memo)
     : dictionary_(std::move(dictionary)),
       selection_(std::move(selection)),
       form_(std::move(form)),
-      kind_(KindOf(selection_, form_.base)) {}
+      kind_(KindOf(selection_, form_.base)),
+      memo_(std::move(memo)) {}
 
 // English forms that rules do not give, and that the dictionary lists as words of their own
 // without a link. For these words the rules' result is another word ("sing" + "ed" is
@@ -229,8 +240,23 @@ bool Inflection::IsGradedAlready(const std::u16string& term) const {
   return false;
 }
 
+// What the form depends on: the kind of form, the suffix, the meaning's class, and for
+// hunspell's generation the selection itself.
 std::u16string Inflection::Apply(const std::u16string& term, WordClass wordClass) const {
   if (!TakesForm(kind_, wordClass)) return term;
+  if (!memo_) return Made(term, wordClass);
+  std::u16string key = {static_cast<char16_t>(kind_), static_cast<char16_t>(wordClass)};
+  for (const char c : form_.flag) key += static_cast<char16_t>(static_cast<unsigned char>(c));
+  if (form_.described) key += selection_;
+  key += u'\0';
+  key += term;
+  if (const std::u16string* form = memo_->Find(key)) return *form;
+  std::u16string form = Made(term, wordClass);
+  memo_->Keep(std::move(key), form);
+  return form;
+}
+
+std::u16string Inflection::Made(const std::u16string& term, WordClass wordClass) const {
   const size_t space = term.find(u' ');
   if (space == npos) {
     const bool graded =

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "thesaurus/dictionary.h"
@@ -47,10 +48,25 @@ std::vector<int> Ranks(FormKind kind, const std::vector<WordClass>& classes);
 // re-inflects the verbs, not the adjectives ("clean (adj)" has no past tense).
 bool TakesForm(FormKind kind, WordClass wordClass);
 
+// Forms already made, for the lookups after: the dialog reads every meaning, the menu and the
+// dialog look the same word up, and the same synonyms come up again and again. A form costs
+// the dictionary several microseconds to make and check. Emptied when full; not thread-safe,
+// like the dictionary.
+class FormMemo {
+ public:
+  const std::u16string* Find(const std::u16string& key) const;
+  void Keep(std::u16string key, std::u16string form);
+
+ private:
+  static constexpr size_t kMost = 4096;
+  std::unordered_map<std::u16string, std::u16string> forms_;
+};
+
 class Inflection {
  public:
-  // `selection` in lower case, a form of `form.base`.
-  Inflection(std::shared_ptr<Dictionary> dictionary, std::u16string selection, SuffixForm form);
+  // `selection` in lower case, a form of `form.base`. Without a memo every form is made anew.
+  Inflection(std::shared_ptr<Dictionary> dictionary, std::u16string selection, SuffixForm form,
+             std::shared_ptr<FormMemo> memo = nullptr);
 
   FormKind Kind() const { return kind_; }
 
@@ -62,6 +78,7 @@ class Inflection {
   std::u16string Apply(const std::u16string& term, WordClass wordClass) const;
 
  private:
+  std::u16string Made(const std::u16string& term, WordClass wordClass) const;
   std::optional<std::u16string> InflectWord(const std::u16string& word, WordClass wordClass) const;
   bool IsIrregular(std::u16string_view lowerCaseWord, WordClass wordClass) const;
   bool IsGradedAlready(const std::u16string& term) const;
@@ -70,6 +87,7 @@ class Inflection {
   std::u16string selection_;
   SuffixForm form_;
   FormKind kind_;
+  std::shared_ptr<FormMemo> memo_;
 };
 
 }  // namespace wl::thesaurus

@@ -150,7 +150,7 @@ Lookup Thesaurus::LookUp(std::u16string_view selection) const {
 
   FormKind kind = FormKind::Other;
   if (base) {
-    lookup.inflection_.emplace(dictionary_, lower, std::move(base->form));
+    lookup.inflection_.emplace(dictionary_, lower, std::move(base->form), forms_);
     kind = lookup.inflection_->Kind();
   }
   if (own) {

@@ -76,6 +76,7 @@ class Thesaurus {
 
   std::shared_ptr<const ThesaurusFile> file_;
   std::shared_ptr<Dictionary> dictionary_;
+  std::shared_ptr<FormMemo> forms_ = std::make_shared<FormMemo>();
 };
 
 }  // namespace wl::thesaurus

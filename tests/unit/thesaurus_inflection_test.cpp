@@ -131,6 +131,27 @@ TEST(InflectionByGeneration, UsesTheDictionarysMorphology) {
   EXPECT_EQ(thesaurus.LookUp(u"went").MeaningCount(), 0) << "\"go\" is no entry";
 }
 
+// Forms are kept for later lookups by kind of form, suffix and class: one thesaurus that has
+// looked up other words first offers what a fresh one offers.
+TEST(InflectionByGeneration, KeptFormsAreOfferedOnlyWhereTheyFit) {
+  const auto meanings = [](const thesaurus::Thesaurus& thesaurus, const std::u16string& word) {
+    const auto lookup = thesaurus.LookUp(word);
+    std::vector<Texts> synonyms;
+    for (int32_t i = 0; i < lookup.MeaningCount(); ++i) synonyms.push_back(lookup.Synonyms(i));
+    return synonyms;
+  };
+  ScratchFolder folder;
+  const auto shared = OpenFixture(folder);
+  for (int round = 0; round < 2; ++round) {
+    for (const std::u16string word :
+         {u"walked", u"walking", u"walks", u"runs", u"happier", u"HAPPIEST", u"sweets"}) {
+      SCOPED_TRACE(Utf8(word));
+      ScratchFolder fresh;
+      EXPECT_EQ(meanings(*shared, word), meanings(*OpenFixture(fresh), word));
+    }
+  }
+}
+
 // The synonym menu's list and the dialog's come from the same lookup.
 TEST(InflectionByGeneration, MenuAndDialogOfferTheSameForms) {
   ScratchFolder folder;
