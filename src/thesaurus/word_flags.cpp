@@ -120,7 +120,7 @@ std::optional<bool> WordFlags::Has(std::string_view word, std::string_view flag)
     const Line line = LineAt(slots_[slot] - 1);
     if (line.word != word) continue;
     std::string_view flags = line.flags;
-    if (!notation_.aliases.empty() && IsNumber(flags)) {
+    if (!notation_.aliases.empty() && IsNumber(flags) && flags.size() < 10) {
       const size_t alias = std::stoul(std::string(flags));
       flags = alias >= 1 && alias <= notation_.aliases.size() ? notation_.aliases[alias - 1]
                                                               : std::string_view();
