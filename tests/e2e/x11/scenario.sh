@@ -265,7 +265,8 @@ scenario_sigterm_with_menus_thesaurus_dialog_open() {
   saved_file_is "$WORK/doc.txt" "The quick brown fox"
 }
 
-scenario_sigterm_with_error_box_open() {
+# The program started from a folder without its hook library: the error box is up.
+start_without_hook_library() {
   start_x
   start_tray
   mkdir -p "$WORK/alone"
@@ -274,18 +275,15 @@ scenario_sigterm_with_error_box_open() {
   start_wordlark "$WORK/alone/wordlark"
   close_startup_dialog
   wait_until 10 message_box Error || fail "no error box for the missing hook library"
+}
+
+scenario_sigterm_with_error_box_open() {
+  start_without_hook_library
   ends_cleanly_on TERM
 }
 
 scenario_hook_library_missing() {
-  start_x
-  start_tray
-  mkdir -p "$WORK/alone"
-  cp "$WORDLARK" "$WORK/alone/wordlark"
-  make_thesaurus
-  start_wordlark "$WORK/alone/wordlark"
-  close_startup_dialog
-  wait_until 10 message_box Error || fail "no error box for the missing hook library"
+  start_without_hook_library
   screenshot_around hook-missing.png "$(message_box Error | head -1)"
   help_window_shown || fail "no help window behind the box"
   tray_icon_docked || fail "no tray icon"
