@@ -476,8 +476,13 @@ scenario_image_on_clipboard_survives_gesture() {
   xdotool key Down Down Return
   wait_until 5 no_popup_open || fail "the menu stayed open"
   saved_file_is "$WORK/doc.txt" "The fast brown fox"
-  xclip -o -selection clipboard -t image/png >"$WORK/after.png" || fail "no image on the clipboard"
-  cmp -s "$WORK/picture.png" "$WORK/after.png" || fail "the image on the clipboard changed"
+  # The picture comes back a moment after the paste (the program keeps its text there that long).
+  wait_until 5 picture_back_on_clipboard || fail "the image on the clipboard changed"
+}
+
+picture_back_on_clipboard() {
+  xclip -o -selection clipboard -t image/png >"$WORK/after.png" 2>/dev/null &&
+    cmp -s "$WORK/picture.png" "$WORK/after.png"
 }
 
 # A selection of a megabyte: it comes over in pieces; the menu opens, and its Thesaurus...
