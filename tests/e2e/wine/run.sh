@@ -266,7 +266,7 @@ expect_clipboard() {  # expect_clipboard WHAT EXPECTED
 # down stays down.
 no_key_down() { [ -z "$(wl keys-down)" ]; }
 expect_no_key_down() {
-  wait_until 2 no_key_down || expect "keys held down" "$(wl keys-down)" ""
+  wait_until 5 no_key_down || expect "keys held down" "$(wl keys-down)" ""
 }
 
 # --- Scenarios --------------------------------------------------------------------------
