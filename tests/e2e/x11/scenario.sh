@@ -103,13 +103,18 @@ OPENER
   no_message_box Error || fail "an error box appeared"
 }
 
-scenario_tray_menu_help_and_exit() {
+# The program running in the tray, its help window hidden by OK.
+start_with_help_window_hidden() {
   start_x
   start_tray
   start_wordlark_ready
   xdotool windowfocus --sync "$(help_window)"
   xdotool key Return
   wait_until 5 help_window_hidden || fail "OK did not hide the help window"
+}
+
+scenario_tray_menu_help_and_exit() {
+  start_with_help_window_hidden
   right_click_tray_icon
   menu_ready || fail "no tray menu after a right-click on the icon"
   screenshot_around tray-menu.png $(wordlark_popups) "$(tray_icon)"
@@ -163,12 +168,7 @@ start_again() {
 }
 
 scenario_second_start_shows_the_running_help_window() {
-  start_x
-  start_tray
-  start_wordlark_ready
-  xdotool windowfocus --sync "$(help_window)"
-  xdotool key Return
-  wait_until 5 help_window_hidden || fail "OK did not hide the help window"
+  start_with_help_window_hidden
   start_again --tray
   sleep 0.5
   help_window_hidden || fail "a second start in the tray showed the help window"
