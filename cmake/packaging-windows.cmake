@@ -3,11 +3,38 @@
 #   wordlark-<version>-win32-setup.exe / -win64-setup.exe   the installer (packaging/windows)
 #   wordlark-<version>-win32.zip / -win64.zip               the same files to unpack anywhere
 # Both hold wordlark.exe, dsmouse.dll beside it (the program loads it from its own folder
-# only) and the licence.
+# only), the licence, hunspell's licence (the program carries its library), and English data
+# for the embedded thesaurus in thesaurus\ with their licences.
 
 set(WORDLARK_WINDOWS_PACKAGING ${PROJECT_SOURCE_DIR}/packaging/windows)
 install(TARGETS wordlark dsmouse RUNTIME DESTINATION . LIBRARY DESTINATION .)
 install(FILES ${WORDLARK_WINDOWS_PACKAGING}/licence.txt DESTINATION .)
+install(FILES ${WORDLARK_HUNSPELL_NOTICE} DESTINATION . RENAME hunspell-licence.txt)
+install(FILES ${WORDLARK_HUNSPELL_MPL} DESTINATION . RENAME hunspell-MPL-1.1.txt)
+
+# The thesaurus data from Debian's packages mythes-en-us (the thesaurus, from WordNet) and
+# hunspell-en-us (the dictionary that finds base forms), each with its licence as Debian gives
+# it. They are copied beside the built program too, where it finds them as the installed one
+# does.
+set(WORDLARK_THESAURUS_DATA
+    /usr/share/mythes/th_en_US_v2.dat:th_en_US_v2.dat
+    /usr/share/mythes/th_en_US_v2.idx:th_en_US_v2.idx
+    /usr/share/doc/mythes-en-us/copyright:th_en_US_v2-licence.txt
+    /usr/share/hunspell/en_US.aff:en_US.aff
+    /usr/share/hunspell/en_US.dic:en_US.dic
+    /usr/share/doc/hunspell-en-us/copyright:en_US-licence.txt)
+set(WORDLARK_THESAURUS_DIR ${CMAKE_BINARY_DIR}/bin/thesaurus)
+foreach(pair IN LISTS WORDLARK_THESAURUS_DATA)
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 from)
+  list(GET pair 1 name)
+  if(NOT EXISTS ${from})
+    message(FATAL_ERROR "${from} is missing: run scripts/install-deps.sh (it installs "
+                        "mythes-en-us and hunspell-en-us)")
+  endif()
+  configure_file(${from} ${WORDLARK_THESAURUS_DIR}/${name} COPYONLY)
+  install(FILES ${WORDLARK_THESAURUS_DIR}/${name} DESTINATION thesaurus)
+endforeach()
 
 # The template's own values: CPack hands on the variables named CPACK_*.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)

@@ -12,10 +12,18 @@ packages=(
   libmythes-dev
   # the Linux program: Qt 6 widgets, Xlib with XTest and XInput 2, glib for the hook library
   qt6-base-dev libx11-dev libxtst-dev libxi-dev libxfixes-dev libglib2.0-dev
+  # ... its Wayland parts: libwayland-client, xkbcommon, wayland-scanner and the protocol files
+  # (wlroots' ones as plain files in librust-wayland-protocols-dev)
+  libwayland-dev libxkbcommon-dev wayland-protocols librust-wayland-protocols-dev
   # fonts of the help window (metric-compatible with the window's faces)
   fonts-liberation fonts-dejavu-core
   # end-to-end tests: a headless X server, a tray host, a foreign editor, the user's hands
   xvfb xauth x11-utils x11-xserver-utils xdotool xclip trayer mousepad
+  # ... and a terminal, which the gesture must neither interrupt nor type into
+  xterm
+  # ... and on Wayland: a headless sway with XWayland, screenshots, the clipboard's tools, Qt's
+  # Wayland platform for the Qt editor, jq for sway's window tree
+  sway xwayland grim wl-clipboard qt6-wayland jq
   # ... and a clipboard manager that takes the clipboard over at exit (xfsettingsd owns
   # CLIPBOARD_MANAGER; its settings store wants a session bus)
   xfce4-settings dbus-daemon
@@ -33,12 +41,36 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo_() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-sudo_ apt-get -qq -o DPkg::Lock::Timeout=600 update
-# With their recommended packages, as the tests were proven with: Wine draws with its own
-# fonts (fonts-wine) and X extension libraries, which are recommendations, not dependencies.
-sudo_ apt-get -y -qq -o DPkg::Lock::Timeout=600 install "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_ apt-get -qq -o DPkg::Lock::Timeout=600 update
+  # With their recommended packages, as the tests were proven with: Wine draws with its own
+  # fonts (fonts-wine) and X extension libraries, which are recommendations, not dependencies.
+  sudo_ apt-get -y -qq -o DPkg::Lock::Timeout=600 install "${missing[@]}" >/dev/null
+fi
+
+# Libraries that Debian ships no Windows build of, for the Windows program (cmake/hunspell.cmake
+# builds hunspell with mingw) and its benchmark (cmake/mythes.cmake, libmythes to compare with):
+# Debian's source packages, unpacked into /usr/local/src/wordlark. apt needs a deb-src entry for
+# them; one for Debian 12's main archive is added when there is none.
+sources=/usr/local/src/wordlark
+for source in hunspell mythes; do
+  compgen -G "$sources/$source-[0-9]*/" >/dev/null && continue
+  if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    echo "Adding Debian 12's source packages to apt's sources"
+    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm' \
+      'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+      sudo_ tee /etc/apt/sources.list.d/wordlark-debian-sources.sources >/dev/null
+    sudo_ apt-get -qq -o DPkg::Lock::Timeout=600 update
+  fi
+  echo "Unpacking Debian's $source source package into $sources"
+  sudo_ mkdir -p "$sources"
+  (cd "$sources" && sudo_ apt-get -qq source "$source" >/dev/null 2>&1) || {
+    # The lists may predate the entry: read them anew once.
+    sudo_ apt-get -qq -o DPkg::Lock::Timeout=600 update
+    (cd "$sources" && sudo_ apt-get -qq source "$source" >/dev/null 2>&1)
+  } || { echo "apt-get source $source failed in $sources"; exit 1; }
+done

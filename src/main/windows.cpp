@@ -1,6 +1,7 @@
 // The Windows program's composition root: the desktop over the Win32 API, the word processor
-// through COM automation, and the program over both. A failure before the program runs (the
-// system refused the window) is reported as the program reports its own, and ends it with 1.
+// through COM automation (or, where there is none, the embedded thesaurus with its Win32
+// dialog), and the program over both. A failure before the program runs (the system refused
+// the window) is reported as the program reports its own, and ends it with 1.
 // The command line is read first: its answers need no window (see command_line_answer.h).
 #include <windows.h>
 
@@ -21,7 +22,10 @@
 #include "platform/win32/message_boxes.h"
 #include "platform/win32/sign_in_start.h"
 #include "platform/win32/single_instance.h"
+#include "platform/win32/thesaurus_dialog.h"
+#include "platform/win32/thesaurus_places.h"
 #include "platform/win32/win32.h"
+#include "thesaurus/application.h"
 #include "word/word_session.h"
 
 #include <shellapi.h>  // after windows.h
@@ -33,6 +37,30 @@ using wl::win32::AnswerKind;
 
 constexpr int kFailed = 1;
 
+// The word processor where it is installed; else the embedded thesaurus, with no message. With
+// neither, the word processor's absence is what the user is told: the program is of no use
+// then. A thesaurus that WORDLARK_THESAURUS names but that is not there is told as such.
+std::shared_ptr<wl::word::Application> CreateWordProcessorOrThesaurus() {
+  try {
+    return wl::win32::CreateApplication(wl::word::kApplicationClass);
+  } catch (const wl::Failure& noWordProcessor) {
+    if (noWordProcessor.Kind() != wl::FailureKind::WordProcessorMissing) throw;
+    const wl::thesaurus::SearchPlaces places = wl::win32::ThesaurusPlaces();
+    wl::thesaurus::DataFiles files;
+    try {
+      files = wl::thesaurus::FindDataFiles(places);
+    } catch (const wl::Failure& noData) {
+      if (noData.Kind() != wl::FailureKind::ThesaurusDataMissing ||
+          !places.environment(wl::thesaurus::kThesaurusVariable).empty()) {
+        throw;
+      }
+      throw noWordProcessor;
+    }
+    return wl::thesaurus::CreateApplication(wl::thesaurus::OpenThesaurus(files),
+                                            wl::win32::MakeThesaurusDialog);
+  }
+}
+
 // A later start shows the running program's help window instead and ends.
 int Run(wl::StartMode mode) {
   wl::win32::SingleInstance instance;
@@ -42,10 +70,7 @@ int Run(wl::StartMode mode) {
   const wl::win32::ComApartment com;
   wl::win32::Desktop windows(wl::HelpWindowLayout());
   wl::Desktop& desktop = windows.Facilities();
-  const wl::word::ApplicationFactory factory = [] {
-    return wl::win32::CreateApplication(wl::word::kApplicationClass);
-  };
-  wl::Program program(desktop, factory, wl::BuiltInTexts());
+  wl::Program program(desktop, CreateWordProcessorOrThesaurus, wl::BuiltInTexts());
   instance.OnShowHelp([&program] { program.ShowHelp(); });
   const int code = program.Run(mode);
   instance.OnShowHelp(nullptr);  // the program goes before the instance's window

@@ -1,7 +1,5 @@
 #include "thesaurus/data_files.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +8,7 @@
 
 #include "platform/failure.h"
 #include "thesaurus/encoding.h"
+#include "thesaurus/system.h"
 #include "thesaurus/thesaurus_file.h"
 
 namespace wl::thesaurus {
@@ -37,21 +36,25 @@ std::string PackageFor(const std::string& tag) {
 }
 
 bool IsFile(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  std::error_code error;
+  return std::filesystem::is_regular_file(FilePath(path), error);
 }
 
-// Files in a folder named prefix + anything + suffix, sorted, so the choice is the same on
+std::string InFolder(const std::string& folder, const std::string& name) {
+  return Utf8Path(FilePath(folder) / FilePath(name));
+}
+
+// Entries of a folder named prefix + anything + suffix, sorted, so the choice is the same on
 // every run.
 std::vector<std::string> Matching(const std::string& folder, const std::string& prefix,
                                   const std::string& suffix) {
   std::vector<std::string> found;
   std::error_code error;
-  for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = item.path().filename().string();
+  for (const auto& item : std::filesystem::directory_iterator(FilePath(folder), error)) {
+    const std::string name = Utf8Path(item.path().filename());
     if (name.size() >= prefix.size() + suffix.size() && name.starts_with(prefix) &&
         name.ends_with(suffix)) {
-      found.push_back(item.path().string());
+      found.push_back(Utf8Path(item.path()));
     }
   }
   std::sort(found.begin(), found.end());
@@ -62,7 +65,7 @@ std::vector<std::string> Matching(const std::string& folder, const std::string& 
 std::optional<std::string> ThesaurusFor(const SearchPlaces& places, const std::string& tag) {
   for (const std::string& folder : places.thesaurusFolders) {
     for (const std::string& name : {tag, Language(tag)}) {
-      const std::string path = folder + "/th_" + name + "_v2.dat";
+      const std::string path = InFolder(folder, "th_" + name + "_v2.dat");
       if (IsFile(path)) return path;
     }
     for (const std::string& path : Matching(folder, "th_" + Language(tag) + "_", "_v2.dat")) {
@@ -74,7 +77,7 @@ std::optional<std::string> ThesaurusFor(const SearchPlaces& places, const std::s
 
 // "th_de_DE_v2.dat" is of the language "de_DE".
 std::optional<std::string> TagOfThesaurus(const std::string& path) {
-  const std::string name = std::filesystem::path(path).filename().string();
+  const std::string name = Utf8Path(FilePath(path).filename());
   const std::string prefix = "th_";
   const std::string suffix = "_v2.dat";
   if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
@@ -86,7 +89,7 @@ std::optional<std::string> TagOfThesaurus(const std::string& path) {
 
 void AddDictionary(const SearchPlaces& places, const std::string& tag, DataFiles& files) {
   for (const std::string& folder : places.dictionaryFolders) {
-    std::vector<std::string> affixes = {folder + "/" + tag + ".aff"};
+    std::vector<std::string> affixes = {InFolder(folder, tag + ".aff")};
     for (const std::string& path : Matching(folder, Language(tag) + "_", ".aff")) {
       affixes.push_back(path);
     }
@@ -124,7 +127,52 @@ SearchPlaces SystemPlaces() {
           {"/usr/share/hunspell", "/usr/share/myspell"}};
 }
 
+SearchPlaces WindowsPlaces(std::function<std::string(const char* name)> environment,
+                           std::string language, const std::string& programFolder,
+                           const std::string& officeProgramFolder) {
+  std::vector<std::string> folders = {InFolder(programFolder, "thesaurus")};
+  if (!officeProgramFolder.empty()) {
+    std::filesystem::path program = FilePath(officeProgramFolder);
+    if (!program.has_filename()) program = program.parent_path();  // a final separator
+    const std::string extensions = Utf8Path(program.parent_path() / "share" / "extensions");
+    for (const std::string& folder : Matching(extensions, "dict-", "")) {
+      folders.push_back(folder);
+    }
+  }
+  return {std::move(environment), folders, folders, std::move(language)};
+}
+
+std::string LanguageOfLocaleName(std::string_view localeName) {
+  const auto isLetters = [](std::string_view part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+  };
+  std::vector<std::string_view> parts;
+  for (size_t start = 0; start <= localeName.size();) {
+    const size_t end = std::min(localeName.find_first_of("-_", start), localeName.size());
+    parts.push_back(localeName.substr(start, end - start));
+    start = end + 1;
+  }
+  // language[-script][-region][-more]: "de-DE", "sr-Latn-RS", "es-419", "x-IV" is none
+  const std::string_view language = parts[0];
+  if (language.size() < 2 || language.size() > 3 || !isLetters(language)) return {};
+  std::string tag(language);
+  for (size_t i = 1; i < parts.size(); ++i) {
+    const std::string_view part = parts[i];
+    if (part.size() == 4 && isLetters(part)) continue;  // a script
+    const bool region = (part.size() == 2 && isLetters(part)) ||
+                        (part.size() == 3 && std::all_of(part.begin(), part.end(), [](char c) {
+                           return c >= '0' && c <= '9';
+                         }));
+    if (region) tag += "_" + std::string(part);
+    break;
+  }
+  return tag;
+}
+
 std::string UserLanguage(const SearchPlaces& places) {
+  if (!places.language.empty()) return places.language;
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     std::string value = places.environment(variable);
     if (value.empty()) continue;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wl::thesaurus {
@@ -17,14 +18,30 @@ struct DataFiles {
   std::string dictionary;  // both empty when there is none
 };
 
+// Paths and values are UTF-8. Each folder is searched in turn for the user's language, then
+// each in turn for the fallback's, so a thesaurus of the user's language anywhere comes first.
 struct SearchPlaces {
   std::function<std::string(const char* name)> environment;  // "" when not set
   std::vector<std::string> thesaurusFolders;
   std::vector<std::string> dictionaryFolders;
+  // The user's language as the system tells it ("de_DE"); when empty, the locale variables
+  // of the environment tell it.
+  std::string language = {};
 };
 
 // The process's environment and Debian's folders.
 SearchPlaces SystemPlaces();
+
+// Windows': the folder "thesaurus" beside the program, then the dictionary extensions of an
+// installed office suite (each "dict-*" folder under "share/extensions" beside its program
+// folder, which holds thesauri and dictionaries alike), when officeProgramFolder is not empty.
+SearchPlaces WindowsPlaces(std::function<std::string(const char* name)> environment,
+                           std::string language, const std::string& programFolder,
+                           const std::string& officeProgramFolder);
+
+// "de_DE" from a locale name of Windows ("de-DE"; the script of "sr-Latn-RS" left out); empty
+// when it names no language.
+std::string LanguageOfLocaleName(std::string_view localeName);
 
 // The language of the user's locale, "de_DE" from "de_DE.UTF-8@euro"; the fallback when the
 // locale names none (unset, "C", "POSIX").

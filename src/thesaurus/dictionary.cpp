@@ -1,10 +1,11 @@
 #include "thesaurus/dictionary.h"
 
 #include <hunspell.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+
+#include "thesaurus/system.h"
 
 namespace wl::thesaurus {
 namespace {
@@ -136,10 +137,9 @@ bool Dictionary::Loaded() {
 void Dictionary::Load() {
   tried_ = true;
   // The library reports missing files on the terminal and goes on empty; check them first.
-  if (::access(affixPath_.c_str(), R_OK) != 0 || ::access(dictionaryPath_.c_str(), R_OK) != 0) {
-    return;
-  }
-  Hunhandle* handle = Hunspell_create(affixPath_.c_str(), dictionaryPath_.c_str());
+  if (!std::ifstream(FilePath(affixPath_)) || !std::ifstream(FilePath(dictionaryPath_))) return;
+  Hunhandle* handle = Hunspell_create(HunspellPath(affixPath_).c_str(),
+                                      HunspellPath(dictionaryPath_).c_str());
   if (!handle) return;
   const char* name = Hunspell_get_dic_encoding(handle);
   encoding_ = Encoding::Named(name ? name : "");
@@ -151,7 +151,7 @@ void Dictionary::Load() {
 
   // The library does not tell its rules; they are read here to apply a selection's suffix
   // to other words. Hunspell itself then checks every form they give.
-  std::ifstream affix(affixPath_, std::ios::binary);
+  std::ifstream affix(FilePath(affixPath_), std::ios::binary);
   std::string line;
   FlagNotation notation;
   bool notationKnown = true;

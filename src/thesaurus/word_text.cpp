@@ -1,25 +1,10 @@
 #include "thesaurus/word_text.h"
 
-#include <locale.h>
-#include <cwctype>
-
 #include "platform/text.h"
+#include "thesaurus/system.h"
 
 namespace wl::thesaurus {
 namespace {
-
-// Case mapping follows Unicode, whatever locale the program runs in.
-locale_t UnicodeLocale() {
-  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-  return locale;
-}
-
-char32_t MapCase(char32_t cp, bool upper) {
-  const locale_t locale = UnicodeLocale();
-  const auto c = static_cast<wint_t>(cp);
-  if (locale) return static_cast<char32_t>(upper ? towupper_l(c, locale) : towlower_l(c, locale));
-  return static_cast<char32_t>(upper ? towupper(c) : towlower(c));
-}
 
 char16_t MapAscii(char16_t c, bool upper) {
   if (upper) return c >= 'a' && c <= 'z' ? static_cast<char16_t>(c - 32) : c;

@@ -7,7 +7,9 @@
 # processor's automation server (registered under the class the program creates). Given an
 # INSTALLER (wordlark-<version>-win64-setup.exe), the prefix gets the program by a silent
 # install, every scenario runs the installed program, and the uninstaller ends the run;
-# else the built program is copied into the prefix. Wine's
+# else the built program is copied into the prefix, with the thesaurus data built beside it.
+# The scenarios of the embedded thesaurus run last, in a second fresh prefix where no
+# automation server is registered at all. Wine's
 # notepad is the foreign program, xdotool is the user's hands, and wltest.exe reads what the
 # user would see or get. There is no window manager: with one, Alt+button grabs and focus
 # stealing get in the way. Wine then draws the windows' frames itself, close box included.
@@ -110,6 +112,9 @@ tray_gone() { ! tray_shown; }
 wordlark_pid=
 windows_pid=
 
+# The title of the thesaurus dialog: the stand-in's, or the embedded thesaurus's own.
+thesaurus_title="Stand-in Thesaurus"
+
 # Starts the program from FOLDER (default: the installed one). Unless told "no-dialog", waits
 # for the thesaurus dialog that startup opens and closes it, as the user would.
 start_wordlark() {
@@ -118,9 +123,9 @@ start_wordlark() {
   wine "$folder/wordlark.exe" >>"$work/wordlark.out" 2>&1 &
   wordlark_pid=$!
   if [ "$dialog" == dialog ]; then
-    wl wait-window "Stand-in Thesaurus" 20000 || fail "the startup thesaurus dialog did not open"
-    keys_to "Stand-in Thesaurus" Escape
-    wl wait-gone "Stand-in Thesaurus" 5000 || fail "the thesaurus dialog did not close"
+    wl wait-window "$thesaurus_title" 20000 || fail "the startup thesaurus dialog did not open"
+    keys_to "$thesaurus_title" Escape
+    wl wait-gone "$thesaurus_title" 5000 || fail "the thesaurus dialog did not close"
   fi
   windows_pid=$(wl pid "Wordlark 1.0" || true)
 }
@@ -501,9 +506,10 @@ server_failure_is_reported() {
   expect_ended_cleanly
 }
 
+# Neither the word processor nor thesaurus data: the program is of no use, and says so.
 word_processor_missing() {
   wine regsvr32 /u /s "$(winpath "$work/fixtures/standin.dll")"
-  start_wordlark "$app" no-dialog
+  start_wordlark "$work/nodata" no-dialog
   wl wait-window Error 20000 || fail "no error box without the word processor"
   local text
   text=$(wl window-text Error)
@@ -653,6 +659,117 @@ every_dpi() {
     fail "the help window moved between DPIs: $(grep FAULT "$work/probe.out")"
 }
 
+# --- Without the word processor: the embedded thesaurus -----------------------------------
+
+# A fresh prefix in which no automation server is registered; the program with the English
+# data beside it, as the package installs it.
+embedded_prefix() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  cp -r "$app" "$work/embedded"
+  export WINEPREFIX=$work/prefix-embedded
+  new_prefix
+  thesaurus_title=Thesaurus
+  [ -f "$work/embedded/thesaurus/th_en_US_v2.dat" ] || fail "no thesaurus data beside the program"
+}
+
+# The end without a word processor: the process ends and its tray icon goes.
+expect_ended() {
+  wait_until 10 ended || fail "the program did not end"
+  wait "$wordlark_pid" 2>/dev/null || true
+  wait_until 5 tray_gone || fail "the tray icon stayed after the end"
+}
+
+# The lists of the thesaurus dialog: 0 the meanings, 1 the synonyms.
+dialog_list() { wl list Thesaurus "$1" | tr -d '\r'; }
+
+# The program starts with no word processor message: the help window, the tray icon and the
+# thesaurus dialog; the gesture on a word offers its first meaning's synonyms from the data,
+# and an inflected word's synonyms in its own form; choosing one replaces the word.
+embedded_gesture() {
+  start_wordlark "$work/embedded"
+  help_shown
+  wait_until 5 tray_shown || fail "no tray icon"
+  wl wait-gone Error 0 || fail "an error box: $(wl window-text Error)"
+  start_notepad
+  prepare_notepad "I am happy today" 5 10 "copied earlier"
+  gesture
+  choose "$(synonym_menu 17)" 3  # blessed, then blissful: the data's first meaning of "happy"
+  expect_notepad_text "I am blissful today"
+  expect_clipboard "the clipboard after the paste" "copied earlier"
+
+  prepare_notepad "I am happier today" 5 12 "copied earlier"
+  gesture
+  choose "$(synonym_menu 17)" 13  # the 12th synonym: "glad" in the selection's form
+  expect_notepad_text "I am gladder today"
+  expect_no_key_down
+}
+
+embedded_picture_survives() {
+  prepare_notepad "I am happy today" 5 10 "-"
+  wl clip-set-picture
+  local before
+  before=$(wl clip-digest | sort)
+  gesture
+  choose "$(synonym_menu 17)" 2
+  expect_notepad_text "I am blessed today"
+  expect "the clipboard's formats and bytes" "$(wl clip-digest | sort)" "$before"
+}
+
+# "&Thesaurus..." opens the Win32 dialog on the selection; a synonym chosen with the keys and
+# Replace paste it over the selection, in the program the user was in. Closed without a choice,
+# the selection goes back.
+embedded_dialog() {
+  prepare_notepad "I am happy today" 5 10 "copied earlier"
+  gesture
+  choose "$(synonym_menu 17)" 19  # &Thesaurus...
+  wl wait-window Thesaurus 5000 || fail "&Thesaurus... did not open the dialog"
+  expect "the dialog's texts" "$(wl window-text Thesaurus | tr -d '\r' | head -n 2 | tr '\n' '|')" \
+    "Looked up:|happy|"
+  expect "the first meaning, chosen" "$(dialog_list 0 | head -n 1)" "* blessed (adj)"
+  expect "its synonyms" "$(dialog_list 1 | head -n 3 | tr '\n' '|')" "* blessed|blissful|bright|"
+  keys_to Thesaurus alt+s Down Down  # the synonyms by their access key, then the third
+  wait_until 5 bash -c '[ "$(wine "$0" window-text Thesaurus | tr -d "\r" | sed -n 4p)" == bright ]' \
+    "$work/fixtures/wltest.exe" || fail "Replace with did not follow the synonym chosen"
+  xdotool key Return  # Replace, the default button
+  wl wait-gone Thesaurus 5000 || fail "Replace did not close the dialog"
+  expect_notepad_text "I am bright today"
+  expect_clipboard "the clipboard after Replace" "copied earlier"
+
+  prepare_notepad "I am happy today" 5 10 "copied earlier"
+  gesture
+  choose "$(synonym_menu 17)" 19
+  wl wait-window Thesaurus 5000 || fail "&Thesaurus... did not open the dialog"
+  keys_to Thesaurus Escape
+  wl wait-gone Thesaurus 5000 || fail "Escape did not close the dialog"
+  expect_notepad_text "I am happy today"
+  expect_no_key_down
+}
+
+# The dialog from the tray menu: an inflected word typed by hand finds its base form's
+# meanings too ("running": its own 12 and those of the verb "run"), Look Up by its access key.
+embedded_dialog_looks_up() {
+  wl clip-set-text "kept"
+  tray_menu 0
+  wl wait-window Thesaurus 5000 || fail "the tray's Thesaurus did not open the dialog"
+  keys_to Thesaurus alt+w r u n n i n g alt+l
+  wait_until 5 bash -c '[ "$(wine "$0" list Thesaurus 0 | wc -l)" -gt 12 ]' \
+    "$work/fixtures/wltest.exe" || fail "running has $(dialog_list 0 | wc -l) meanings"
+  expect "the meanings of running" "$(dialog_list 0 | wc -l)" 52
+  dialog_list 0 | grep -q ' (verb)$' || fail "no verb among the meanings of running"
+  expect "the dialog's caption" "$(wl window-text Thesaurus | tr -d '\r' | head -n 1)" "Looked up:"
+  keys_to Thesaurus alt+w x y z z y alt+l  # the field's text selected, then replaced
+  wait_until 5 bash -c '[ "$(wine "$0" window-text Thesaurus | tr -d "\r" | head -n 1)" == "Not found:" ]' \
+    "$work/fixtures/wltest.exe" || fail "an unknown word did not read as not found"
+  keys_to Thesaurus Escape
+  wl wait-gone Thesaurus 5000 || fail "the dialog did not close"
+  expect_clipboard "the clipboard after the tray's Thesaurus" "kept"
+  keys_to "Wordlark 1.0" Escape
+  expect_ended
+  wl set-text Notepad ""
+  wl post-close "doc.txt - Notepad" || true
+}
+
 uninstall() {
   expect "the sign-in start before uninstalling" "$(run_value)" "$sign_in_command"
   wine "$installed/Uninstall.exe" /S || fail "the uninstaller failed"
@@ -666,15 +783,17 @@ uninstall() {
 
 # --- Setting up -------------------------------------------------------------------------
 
-for f in bin/wordlark.exe bin/dsmouse.dll fixtures/standin.dll fixtures/wltest.exe \
-  fixtures/layout_probe.exe; do
+for f in bin/wordlark.exe bin/dsmouse.dll bin/thesaurus/th_en_US_v2.dat fixtures/standin.dll \
+  fixtures/wltest.exe fixtures/layout_probe.exe; do
   [ -f "$build/$f" ] || { log "missing $build/$f: build the win64 preset first"; exit 1; }
 done
 [ -z "$installer" ] || [ -f "$installer" ] || { log "no installer $installer"; exit 1; }
 rm -rf "$artifacts"
-mkdir -p "$work/app" "$work/nohook" "$work/fixtures"
+mkdir -p "$work/app" "$work/nohook" "$work/nodata" "$work/fixtures"
 cp "$build/bin/wordlark.exe" "$build/bin/dsmouse.dll" "$work/app/"
+cp -r "$build/bin/thesaurus" "$work/app/"
 cp "$build/bin/wordlark.exe" "$work/nohook/"
+cp "$build/bin/wordlark.exe" "$build/bin/dsmouse.dll" "$work/nodata/"
 cp "$build/fixtures/standin.dll" "$build/fixtures/wltest.exe" "$build/fixtures/layout_probe.exe" \
   "$work/fixtures/"
 app=$work/app  # the program the scenarios start; the installed one after an install
@@ -694,12 +813,16 @@ export WORDLARK_STANDIN_LOG
 WORDLARK_STANDIN_LOG=$(winpath "$work/standin.log")
 unset WINEARCH
 
+new_prefix() {
+  wine wineboot -i >/dev/null 2>&1
+  wineserver -w
+  # Without a window manager Wine draws the frames itself, so the close box can be clicked.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+}
+
 prefix_started=$SECONDS
-wine wineboot -i >/dev/null 2>&1
-wineserver -w
-# Without a window manager Wine draws the frames itself, so the close box can be clicked.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+new_prefix
 wine regsvr32 /s "$(winpath "$work/fixtures/standin.dll")" || { log "regsvr32 failed"; exit 1; }
 # The browser: the shell opens http addresses with the tests' helper, which writes them down.
 wine reg add 'HKCR\http\shell\open\command' /ve /t REG_SZ /f /d \
@@ -738,7 +861,18 @@ scenario "command line: --version, --help, an unknown option, a box without cons
 scenario "sign-in start: --autostart on, a new session starts it in the tray; off and on" \
   sign_in_start
 scenario "help window, tray icon and synonym menu at 96, 120, 144 and 192 DPI" every_dpi
+scenario "no automation server: a fresh prefix, the program with its data" embedded_prefix
+scenario "embedded thesaurus: no message, the gesture replaces a word and an inflected one" \
+  embedded_gesture
+scenario "embedded thesaurus: a picture on the clipboard survives" embedded_picture_survives
+scenario "embedded thesaurus: &Thesaurus... opens its dialog; Replace pastes, Escape keeps" \
+  embedded_dialog
+scenario "embedded thesaurus: the tray's dialog looks up running, and an unknown word" \
+  embedded_dialog_looks_up
 if [ -n "$installer" ]; then
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  export WINEPREFIX=$work/prefix  # where the program was installed
   scenario "silent uninstall removes files, shortcut, entry and sign-in start" uninstall
 fi
 
