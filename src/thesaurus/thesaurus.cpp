@@ -132,6 +132,7 @@ std::optional<RawEntry> Thesaurus::FindStem(const std::u16string& word,
 }
 
 Lookup Thesaurus::LookUp(std::u16string_view selection) const {
+  if (file_->Changed()) file_ = ThesaurusFile::Open(file_->DataPath());
   Lookup lookup;
   lookup.file_ = file_;
   lookup.word_ = CollapseWhiteSpace(selection);

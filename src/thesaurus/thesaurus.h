@@ -59,7 +59,8 @@ class Thesaurus {
   // stay as the thesaurus has them.
   Thesaurus(std::shared_ptr<const ThesaurusFile> file, std::shared_ptr<Dictionary> dictionary);
 
-  // Throws wl::Failure when the files are damaged where the lookup reads them.
+  // Throws wl::Failure when the files are damaged where the lookup reads them. Files that
+  // were replaced or rewritten since the last lookup are opened again first.
   Lookup LookUp(std::u16string_view selection) const;
 
  private:
@@ -74,7 +75,8 @@ class Thesaurus {
   std::optional<RawEntry> FindStem(const std::u16string& word,
                                    const std::vector<std::u16string>& stemsOfLowerCase) const;
 
-  std::shared_ptr<const ThesaurusFile> file_;
+  // Replaced by a lookup when the files change on disk; lookups made before keep theirs.
+  mutable std::shared_ptr<const ThesaurusFile> file_;
   std::shared_ptr<Dictionary> dictionary_;
   std::shared_ptr<FormMemo> forms_ = std::make_shared<FormMemo>();
 };

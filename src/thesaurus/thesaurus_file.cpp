@@ -18,6 +18,9 @@ struct Line {
   size_t next;            // where the following line begins, or the file's size
 };
 
+}  // namespace
+
+// Outside the unnamed namespace only so that TextFrom's member of the same name can call it.
 Line LineAt(std::string_view bytes, size_t start) {
   const size_t newline = bytes.find('\n', start);
   const size_t end = newline == npos ? bytes.size() : newline;
@@ -25,6 +28,8 @@ Line LineAt(std::string_view bytes, size_t start) {
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
   return {text, newline == npos ? bytes.size() : newline + 1};
 }
+
+namespace {
 
 size_t LineNumber(std::string_view bytes, size_t offset) {
   return static_cast<size_t>(std::count(bytes.begin(), bytes.begin() + offset, '\n')) + 1;
@@ -42,11 +47,43 @@ std::u16string Quoted(std::string_view bytes) {
   return u"\"" + text + (bytes.size() > kLongest ? u"...\"" : u"\"");
 }
 
-[[noreturn]] void Damaged(const FileBytes& file, size_t offset, const std::u16string& what) {
-  throw Failure(FailureKind::ThesaurusDataDamaged,
-                u"The thesaurus file " + FromUtf8Lenient(file.path) + u" is damaged at line " +
-                    Number(LineNumber(file.bytes, offset)) + u": " + what + u".");
+[[noreturn]] void Damaged(const std::string& path, uint64_t line, const std::u16string& what) {
+  throw Failure(FailureKind::ThesaurusDataDamaged, u"The thesaurus file " +
+                                                       FromUtf8Lenient(path) + u" is damaged at line " +
+                                                       Number(line) + u": " + what + u".");
 }
+
+// The data file's text from an offset on, read a chunk at a time as lines are asked for:
+// an entry is a few hundred bytes, and the file may have been shortened since it was opened.
+class TextFrom {
+ public:
+  TextFrom(const ReadableFile& file, uint64_t offset) : file_(file), offset_(offset) {}
+
+  const std::string& Bytes() const { return bytes_; }
+  // Whether the text reaches `position`, reading on as far as needed.
+  bool Has(size_t position) {
+    while (position >= bytes_.size() && !atEnd_) ReadMore();
+    return position < bytes_.size();
+  }
+  // The line beginning at `start`, read up to its line break or the file's end.
+  Line LineAt(size_t start) {
+    while (bytes_.find('\n', start) == npos && !atEnd_) ReadMore();
+    return thesaurus::LineAt(bytes_, start);
+  }
+
+ private:
+  void ReadMore() {
+    const size_t chunk = std::max<size_t>(4096, bytes_.size());
+    const std::string more = file_.ReadAt(offset_ + bytes_.size(), chunk);
+    atEnd_ = more.size() < chunk;
+    bytes_ += more;
+  }
+
+  const ReadableFile& file_;
+  const uint64_t offset_;
+  std::string bytes_;
+  bool atEnd_ = false;
+};
 
 std::optional<uint64_t> ParseNumber(std::string_view digits) {
   if (digits.empty() || digits.size() > 18) return std::nullopt;
@@ -64,32 +101,11 @@ std::string_view TrimSpaces(std::string_view text) {
   return text;
 }
 
-// Where a file's first lines can be read: from the copy of its head when they lie in it,
-// else from the mapping.
-std::string_view HeaderBytes(const FileBytes& file, size_t lines) {
-  size_t position = 0;
-  size_t complete = 0;
-  for (; complete < lines; ++complete) {
-    const size_t newline = file.head.find('\n', position);
-    if (newline == npos) break;
-    position = newline + 1;
-  }
-  return complete == lines || file.head.size() == file.bytes.size() ? file.head : file.bytes;
-}
-
-// The name on the first line; some files put a UTF-8 byte order mark before it.
-std::string_view EncodingName(const FileBytes& file) {
-  std::string_view name = LineAt(HeaderBytes(file, 1), 0).text;
+// The name on a file's first line; some files put a UTF-8 byte order mark before it.
+std::string_view EncodingName(std::string_view head) {
+  std::string_view name = LineAt(head, 0).text;
   if (name.starts_with("\xEF\xBB\xBF")) name.remove_prefix(3);
   return TrimSpaces(name);
-}
-
-Encoding DeclaredEncoding(const FileBytes& file) {
-  if (file.bytes.empty()) Damaged(file, 0, u"the file is empty");
-  const std::string_view name = EncodingName(file);
-  const auto encoding = Encoding::Named(name);
-  if (!encoding) Damaged(file, 0, Quoted(name) + u" is not an encoding Wordlark can read");
-  return *encoding;
 }
 
 // A meaning line begins with its part of speech ("(noun)", or "-" for none); a line such as
@@ -142,33 +158,83 @@ std::string ThesaurusFile::IndexPathFor(const std::string& dataPath) {
 
 std::shared_ptr<const ThesaurusFile> ThesaurusFile::Open(const std::string& dataPath) {
   const std::string indexPath = IndexPathFor(dataPath);
-  auto index = std::make_shared<MappedFile>(indexPath);
-  auto data = std::make_shared<MappedFile>(dataPath);
-  return std::make_shared<ThesaurusFile>(FileBytes{indexPath, index->Bytes(), index, index->Head()},
-                                         FileBytes{dataPath, data->Bytes(), data, data->Head()});
+  auto index = std::make_shared<const MappedFile>(indexPath);
+  return std::make_shared<ThesaurusFile>(
+      FileBytes{indexPath, index->Bytes(), index, index->Head(), index->Identity()}, dataPath);
 }
 
-ThesaurusFile::ThesaurusFile(FileBytes index, FileBytes data)
-    : index_(std::move(index)), data_(std::move(data)), encoding_(DeclaredEncoding(index_)) {
-  const std::string_view header = HeaderBytes(index_, 2);
+ThesaurusFile::ThesaurusFile(FileBytes index, const std::string& dataPath)
+    : index_(std::move(index)), dataPath_(dataPath), data_(dataPath), encoding_(IndexEncoding()) {
+  const std::string_view header = IndexHeader(2);
   const Line encodingLine = LineAt(header, 0);
   if (encodingLine.next >= index_.bytes.size()) {
-    Damaged(index_, index_.bytes.size(), u"the file ends before the number of its entries");
+    IndexDamaged(index_.bytes.size(), u"the file ends before the number of its entries");
   }
   const Line countLine = LineAt(header, encodingLine.next);
   if (!ParseNumber(TrimSpaces(countLine.text))) {
-    Damaged(index_, encodingLine.next,
-            u"expected the number of entries, found " + Quoted(countLine.text));
+    IndexDamaged(encodingLine.next,
+                 u"expected the number of entries, found " + Quoted(countLine.text));
   }
   // The end of the body is left as it is: looking at it would cost a page fault at every
   // open. Find passes over blank lines at the end.
   body_ = index_.bytes.substr(countLine.next);
 
-  if (!(DeclaredEncoding(data_) == encoding_)) {
-    Damaged(data_, 0,
-            u"its encoding " + Quoted(EncodingName(data_)) +
-                u" differs from the encoding of its index " + FromUtf8Lenient(index_.path));
+  const std::string dataHead = data_.ReadAt(0, 256);
+  if (dataHead.empty()) DataDamaged(0, u"the file is empty");
+  const std::string_view dataEncoding = EncodingName(dataHead);
+  if (!Encoding::Named(dataEncoding)) {
+    DataDamaged(0, Quoted(dataEncoding) + u" is not an encoding Wordlark can read");
   }
+  if (!(*Encoding::Named(dataEncoding) == encoding_)) {
+    DataDamaged(0, u"its encoding " + Quoted(dataEncoding) +
+                       u" differs from the encoding of its index " + FromUtf8Lenient(index_.path));
+  }
+}
+
+Encoding ThesaurusFile::IndexEncoding() const {
+  if (index_.bytes.empty()) IndexDamaged(0, u"the file is empty");
+  const std::string_view name = EncodingName(IndexHeader(1));
+  const auto encoding = Encoding::Named(name);
+  if (!encoding) IndexDamaged(0, Quoted(name) + u" is not an encoding Wordlark can read");
+  return *encoding;
+}
+
+bool ThesaurusFile::Changed() const {
+  const auto changed = [](const std::string& path, const std::optional<FileIdentity>& opened) {
+    const std::optional<FileIdentity> now = IdentityOf(path);
+    return opened && now && *now != *opened;
+  };
+  return changed(index_.path, index_.identity) || changed(dataPath_, data_.Identity());
+}
+
+// Where the index's first lines can be read: from the copy of its head when they lie in it,
+// else from the mapping.
+std::string_view ThesaurusFile::IndexHeader(size_t lines) const {
+  size_t position = 0;
+  size_t complete = 0;
+  for (; complete < lines; ++complete) {
+    const size_t newline = index_.head.find('\n', position);
+    if (newline == npos) break;
+    position = newline + 1;
+  }
+  return complete == lines || index_.head.size() == index_.bytes.size() ? index_.head
+                                                                         : index_.bytes;
+}
+
+void ThesaurusFile::IndexDamaged(size_t offset, const std::u16string& what) const {
+  Damaged(index_.path, LineNumber(index_.bytes, offset), what);
+}
+
+// The line number is counted through the file: only a failure needs it.
+void ThesaurusFile::DataDamaged(uint64_t offset, const std::u16string& what) const {
+  constexpr size_t kChunk = 1 << 16;
+  uint64_t line = 1;
+  for (uint64_t at = 0; at < offset; at += kChunk) {
+    const std::string chunk = data_.ReadAt(at, static_cast<size_t>(std::min<uint64_t>(kChunk, offset - at)));
+    line += static_cast<uint64_t>(std::count(chunk.begin(), chunk.end(), '\n'));
+    if (chunk.empty()) break;
+  }
+  Damaged(dataPath_, line, what);
 }
 
 std::optional<RawEntry> ThesaurusFile::Find(std::u16string_view word) const {
@@ -215,14 +281,14 @@ std::optional<RawEntry> ThesaurusFile::Find(std::u16string_view word) const {
     lines.push_back(*line);
   }
 
-  RawEntry entry{found->word, 0, {}};
+  RawEntry entry{std::string(found->word), 0, {}};
   uint64_t meanings = 0;
   for (const IndexLine& line : lines) {
     entry.parts.push_back(EntryAt(line));
     meanings += static_cast<uint64_t>(entry.parts.back().meaningCount);
   }
   if (meanings > kMostMeanings) {
-    Damaged(index_, IndexOffset(*found),
+    IndexDamaged(IndexOffset(*found),
             u"the entry " + Quoted(found->word) + u" has more meanings than any thesaurus");
   }
   entry.meaningCount = static_cast<int32_t>(meanings);
@@ -241,7 +307,7 @@ std::optional<ThesaurusFile::IndexLine> ThesaurusFile::IndexLineAt(size_t start)
   const size_t bar = text.rfind('|');
   if (bar == npos) {
     if (body_.find_first_not_of("\r\n", start) == npos) return std::nullopt;
-    Damaged(index_, IndexOffset(line), u"expected \"word|offset\", found " + Quoted(text));
+    IndexDamaged(IndexOffset(line), u"expected \"word|offset\", found " + Quoted(text));
   }
   line.word = text.substr(0, bar);
   line.offset = text.substr(bar + 1);
@@ -249,49 +315,51 @@ std::optional<ThesaurusFile::IndexLine> ThesaurusFile::IndexLineAt(size_t start)
 }
 
 RawEntry::Part ThesaurusFile::EntryAt(const IndexLine& line) const {
-  const std::string_view bytes = data_.bytes;
   const auto offset = ParseNumber(line.offset);
   if (!offset) {
-    Damaged(index_, IndexOffset(line),
-            u"expected the offset of an entry, found " + Quoted(line.offset));
+    IndexDamaged(IndexOffset(line),
+                 u"expected the offset of an entry, found " + Quoted(line.offset));
   }
-  if (*offset >= bytes.size()) {
-    Damaged(index_, IndexOffset(line),
-            u"the entry " + Quoted(line.word) + u" lies past the end of " +
-                FromUtf8Lenient(data_.path));
-  }
-  const Line header = LineAt(bytes, *offset);
+  const auto pastTheEnd = [&] {
+    IndexDamaged(IndexOffset(line), u"the entry " + Quoted(line.word) +
+                                        u" lies past the end of " + FromUtf8Lenient(dataPath_));
+  };
+  if (*offset >= data_.Size()) pastTheEnd();
+  // From the byte before the entry on, which must end the line before it.
+  const uint64_t from = *offset > 0 ? *offset - 1 : 0;
+  const size_t start = static_cast<size_t>(*offset - from);
+  TextFrom text(data_, from);
+  if (!text.Has(start)) pastTheEnd();  // the file was shortened since it was opened
+  const Line header = text.LineAt(start);
   const size_t bar = header.text.rfind('|');
-  if ((*offset > 0 && bytes[*offset - 1] != '\n') || bar == npos ||
+  if ((start > 0 && text.Bytes()[0] != '\n') || bar == npos ||
       header.text.substr(0, bar) != line.word) {
-    Damaged(index_, IndexOffset(line),
-            u"the entry " + Quoted(line.word) + u" is not where it points in " +
-                FromUtf8Lenient(data_.path));
+    IndexDamaged(IndexOffset(line), u"the entry " + Quoted(line.word) +
+                                        u" is not where it points in " +
+                                        FromUtf8Lenient(dataPath_));
   }
   const auto count = ParseNumber(header.text.substr(bar + 1));
   if (!count || *count > kMostMeanings) {
-    Damaged(data_, *offset,
-            u"expected the number of meanings of " + Quoted(line.word) + u", found " +
-                Quoted(header.text.substr(bar + 1)));
+    DataDamaged(*offset, u"expected the number of meanings of " + Quoted(line.word) +
+                             u", found " + Quoted(header.text.substr(bar + 1)));
   }
 
   size_t position = header.next;
   for (uint64_t i = 0; i < *count; ++i) {
-    if (position >= bytes.size()) {
-      Damaged(data_, *offset,
-              u"the entry " + Quoted(line.word) + u" has " + Number(*count) +
-                  u" meanings, but the file ends after " + Number(i));
+    if (!text.Has(position)) {
+      DataDamaged(*offset, u"the entry " + Quoted(line.word) + u" has " + Number(*count) +
+                               u" meanings, but the file ends after " + Number(i));
     }
-    const Line meaning = LineAt(bytes, position);
+    const Line meaning = text.LineAt(position);
     if (LooksLikeEntryHeader(meaning.text)) {
-      Damaged(data_, position,
-              u"the entry " + Quoted(line.word) + u" has " + Number(*count) +
-                  u" meanings, but another entry begins after " + Number(i));
+      DataDamaged(from + position, u"the entry " + Quoted(line.word) + u" has " +
+                                       Number(*count) + u" meanings, but another entry begins after " +
+                                       Number(i));
     }
     position = meaning.next;
   }
-  return {static_cast<size_t>(*offset), static_cast<int32_t>(*count),
-          bytes.substr(header.next, position - header.next)};
+  return {*offset, from + header.next, static_cast<int32_t>(*count),
+          text.Bytes().substr(header.next, position - header.next)};
 }
 
 Meaning ThesaurusFile::ReadMeaning(const RawEntry& entry, int32_t index) const {
@@ -303,15 +371,13 @@ Meaning ThesaurusFile::ReadMeaning(const RawEntry& entry, int32_t index) const {
   size_t position = 0;
   for (int32_t i = 0; i < index; ++i) position = LineAt(part->meanings, position).next;
   const std::string_view line = LineAt(part->meanings, position).text;
-  const size_t lineOffset =
-      static_cast<size_t>(part->meanings.data() - data_.bytes.data()) + position;
+  const uint64_t lineOffset = part->meaningsOffset + position;
 
   const auto decode = [&](std::string_view bytes) {
     std::u16string text;
     if (!encoding_.Decode(bytes, text)) {
-      Damaged(
-          data_, lineOffset,
-          Quoted(bytes) + u" is not valid in the file's encoding " + Quoted(EncodingName(data_)));
+      DataDamaged(lineOffset, Quoted(bytes) + u" is not valid in the file's encoding " +
+                                  Quoted(EncodingName(data_.ReadAt(0, 256))));
     }
     return text;
   };
@@ -353,7 +419,7 @@ std::vector<std::string_view> ThesaurusFile::PartsOfSpeech(const RawEntry& entry
 std::u16string ThesaurusFile::WordOf(const RawEntry& entry) const {
   std::u16string word;
   if (!encoding_.Decode(entry.word, word)) {
-    Damaged(data_, entry.parts.front().offset,
+    DataDamaged(entry.parts.front().offset,
             Quoted(entry.word) + u" is not valid in the file's encoding");
   }
   return word;

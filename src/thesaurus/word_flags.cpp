@@ -70,11 +70,11 @@ std::vector<std::string_view> FlagNotation::Split(std::string_view flags) const 
 std::optional<WordFlags> WordFlags::Load(const std::string& dictionaryPath, FlagNotation notation) {
   WordFlags index;
   try {
-    index.file_ = std::make_shared<const MappedFile>(dictionaryPath);
+    index.file_ = std::make_shared<const std::string>(ReadableFile(dictionaryPath).ReadAll());
   } catch (const Failure&) {
     return std::nullopt;
   }
-  index.bytes_ = index.file_->Bytes();
+  index.bytes_ = *index.file_;
   index.notation_ = std::move(notation);
   if (index.bytes_.size() >= UINT32_MAX) return std::nullopt;
 

@@ -13,7 +13,6 @@
 
 namespace wl::thesaurus {
 
-class MappedFile;
 
 // How the affix file writes flags ("FLAG long", "FLAG num", "FLAG UTF-8", one character
 // otherwise), and its flag aliases ("AF" lines, numbered from 1).
@@ -45,7 +44,9 @@ class WordFlags {
   };
   Line LineAt(uint32_t offset) const;
 
-  std::shared_ptr<const MappedFile> file_;
+  // Read, not mapped: every line is hashed at loading anyway, and a mapped file shortened
+  // underneath would fault at the next lookup.
+  std::shared_ptr<const std::string> file_;
   std::string_view bytes_;
   FlagNotation notation_;
   std::vector<uint32_t> slots_;  // open addressing: offset + 1 of a line, 0 for none

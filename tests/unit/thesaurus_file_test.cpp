@@ -1,6 +1,9 @@
 // The thesaurus files: their encodings, the reader on well-formed files in every line-break
 // style, and damaged files, which must give a failure naming the file and the line and must
 // never crash or read past the end.
+#include <functional>
+#include <map>
+
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "thesaurus/encoding.h"
@@ -204,9 +207,9 @@ TEST(ThesaurusFileReader, AMissingFileFailsNamingIt) {
   }
 }
 
-// Bytes in a heap block of their exact size, so that a read past the end is a real fault
-// (and one the address sanitizer reports). A short head, as opening reads ahead, holds the
-// header lines of some files and not of others.
+// The index's bytes in a heap block of their exact size, so that a read past the end is a real
+// fault (and one the address sanitizer reports). A short head, as opening reads ahead, holds
+// the header lines of some files and not of others. The data file is read through the file.
 FileBytes ExactBlock(const std::string& name, const std::string& bytes) {
   auto block = std::make_shared<std::vector<char>>(bytes.begin(), bytes.end());
   const std::string_view all(block->data(), block->size());
@@ -217,9 +220,10 @@ FileBytes ExactBlock(const std::string& name, const std::string& bytes) {
 // come out.
 void ReadEverything(const std::string& index, const std::string& data,
                     const std::vector<FixtureEntry>& entries) {
+  const ScratchFolder folder;
   try {
     const Thesaurus thesaurus(
-        std::make_shared<ThesaurusFile>(ExactBlock("i", index), ExactBlock("d", data)), nullptr);
+        std::make_shared<ThesaurusFile>(ExactBlock("i", index), folder.Write("d", data)), nullptr);
     for (const FixtureEntry& entry : entries) {
       try {
         const auto lookup = thesaurus.LookUp(Utf16(entry.word));
@@ -261,6 +265,68 @@ TEST(ThesaurusFileReader, CutAndCorruptedFilesNeverCrashOrReadPastTheEnd) {
       }
     }
   }
+}
+
+// Another program rewrites the files while Wordlark runs: with `cp` or `>` over them (the same
+// file, shortened, then written again), or by putting a new file in their place (a package
+// upgrade). A lookup after that reads the new files; one made before keeps its own entries.
+TEST(ThesaurusFileReader, FilesChangedUnderneathAreOpenedAgain) {
+  const ThesaurusBytes before = BuildThesaurus("UTF-8", {{"happy", {"(adj)|glad"}},
+                                                         {"run", {"(verb)|go"}}});
+  const ThesaurusBytes after = BuildThesaurus("UTF-8", {{"happy", {"(adj)|cheerful|merry"}}});
+  const std::map<std::string, std::function<void(const std::string& path, const std::string&)>>
+      ways = {
+          {"rewritten in place",
+           [](const std::string& path, const std::string& bytes) {
+             std::filesystem::resize_file(path, 0);
+             std::ofstream(path, std::ios::binary | std::ios::in) << bytes;
+           }},
+          {"replaced by another file",
+           [](const std::string& path, const std::string& bytes) {
+             std::ofstream(path + ".new", std::ios::binary) << bytes;
+             std::filesystem::rename(path + ".new", path);
+           }},
+      };
+  for (const auto& [way, rewrite] : ways) {
+    SCOPED_TRACE(way);
+    ScratchFolder folder;
+    const std::string data = folder.WriteThesaurus("xx", before);
+    const Thesaurus thesaurus(ThesaurusFile::Open(data), nullptr);
+    const auto earlier = thesaurus.LookUp(u"happy");
+
+    rewrite(ThesaurusFile::IndexPathFor(data), after.index);
+    rewrite(data, after.data);
+
+    EXPECT_EQ(thesaurus.LookUp(u"happy").Synonyms(0), (Synonyms{u"cheerful", u"merry"}));
+    EXPECT_FALSE(thesaurus.LookUp(u"run").Found());
+    EXPECT_EQ(earlier.Synonyms(0), Synonyms{u"glad"});
+  }
+}
+
+// Shortened and not (yet) written again, as `truncate` or a copy still under way leaves it:
+// the lookup fails with a message, never with a fault, and so does every one after it until
+// the file is whole again.
+TEST(ThesaurusFileReader, AFileShortenedUnderneathFailsWithAMessage) {
+  const ThesaurusBytes files = BuildThesaurus("UTF-8", {{"aa", {"(noun)|one"}},
+                                                        {"zz", {"(noun)|last"}}});
+  ScratchFolder folder;
+  const std::string data = folder.WriteThesaurus("xx", files);
+  const Thesaurus thesaurus(ThesaurusFile::Open(data), nullptr);
+  ASSERT_TRUE(thesaurus.LookUp(u"zz").Found());
+
+  std::filesystem::resize_file(data, files.data.size() / 2);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      thesaurus.LookUp(u"zz");
+      ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.Kind(), FailureKind::ThesaurusDataDamaged);
+      EXPECT_EQ(Utf8(failure.Description()).find("The thesaurus file " + folder.Path()), 0u)
+          << Utf8(failure.Description());
+    }
+  }
+  std::ofstream(data, std::ios::binary) << files.data;
+  EXPECT_TRUE(thesaurus.LookUp(u"zz").Found());
 }
 
 }  // namespace

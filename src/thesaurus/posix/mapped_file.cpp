@@ -97,8 +97,9 @@ MappedFile::~MappedFile() {
   if (data_) ::munmap(data_, size_);
 }
 
-ReadableFile::ReadableFile(const std::string& path)
-    : handle_(OpenRegularFile(path, identity_).Release()) {}
+ReadableFile::ReadableFile(const std::string& path) {
+  handle_ = OpenRegularFile(path, identity_).Release();
+}
 
 ReadableFile::~ReadableFile() { ::close(static_cast<int>(handle_)); }
 

@@ -642,6 +642,51 @@ scenario_alt_let_go_first_leaves_right_button_working() {
   wait_until 5 mousepad_menu_closed || fail "mousepad's menu stayed open"
 }
 
+# Another program rewrites the thesaurus while Wordlark runs (`cp` over it shortens the file
+# first, `truncate` leaves it so): the next lookup tells which file is damaged instead of ending
+# the program, and once the file is whole again the gesture works as before.
+scenario_thesaurus_rewritten_while_running() {
+  local system=/usr/share/mythes/th_en_US_v2
+  [ -f "$system.dat" ] || fail "$system.dat is missing: scripts/install-deps.sh installs mythes-en-us"
+  cp "$system.dat" "$system.idx" "$WORK/"
+  export WORDLARK_THESAURUS=$WORK/th_en_US_v2.dat
+  start_x
+  start_tray
+  start_wordlark
+  close_startup_dialog
+  wait_until 10 tray_icon_docked || fail "no tray icon"
+  printf 'We walked home\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  select_second_word
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key Escape
+  wait_until 5 no_popup_open || fail "Escape did not close the menu"
+
+  truncate -s 4000000 "$WORDLARK_THESAURUS" # "walked" now lies past its end
+  alt_right_click_in_editor
+  xdotool keyup alt
+  wait_until 10 message_box Error || fail "no message about the damaged file"
+  wordlark_running || fail "the program ended: $(cat "$WORDLARK_LOG")"
+  screenshot_around thesaurus-shortened.png "$(message_box Error | head -1)"
+  xdotool windowfocus --sync "$(message_box Error | head -1)"
+  xdotool key Return
+  wait_until 5 no_message_box Error || fail "the box stayed"
+  wait_until 5 no_popup_open || xdotool key Escape
+
+  cp "$system.dat" "$WORDLARK_THESAURUS"
+  xdotool windowfocus --sync "$MOUSEPAD_WINDOW"
+  select_second_word
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu once the file is whole again"
+  xdotool keyup alt
+  xdotool key Down Down Return # the header, then the first synonym
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_is "$WORK/doc.txt" "We traveled home"
+  tray_icon_docked || fail "the tray icon is gone"
+}
+
 "scenario_$NAME"
 no_key_left_down
 echo "PASS: $NAME"
