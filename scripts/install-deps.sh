@@ -21,6 +21,8 @@ packages=(
   xvfb xauth x11-utils x11-xserver-utils xdotool xclip trayer mousepad
   # ... and a terminal, which the gesture must neither interrupt nor type into
   xterm
+  # ... and a terminal, which the gesture must neither interrupt nor type into
+  xterm
   # ... and on Wayland: a headless sway with XWayland, screenshots, the clipboard's tools, Qt's
   # Wayland platform for the Qt editor, jq for sway's window tree
   sway xwayland grim wl-clipboard qt6-wayland jq

@@ -7,7 +7,7 @@ Program::Program(Desktop& desktop, word::ApplicationFactory createApplication, P
       reporter_(desktop.boxes, std::move(texts.supportAddress)),
       help_(desktop.window, desktop.shell, std::move(texts.contactUrl)),
       word_(std::move(createApplication), *this),
-      transfer_(desktop.keyboard, desktop.clipboard, desktop.loop),
+      transfer_(desktop.keyboard, desktop.clipboard, desktop.focus, desktop.loop),
       synonyms_(desktop.menus, word_, *this, *this),
       tray_(desktop.tray, desktop.menus, *this, *this),
       gesture_(desktop.hook, desktop.keyboard, desktop.loop, transfer_, synonyms_, *this) {
@@ -99,7 +99,7 @@ void Program::Execute(const MenuChoice& choice) {
         ThesaurusOnSelection();
         break;
       case Command::PasteSynonym:
-        transfer_.PasteReplacement(synonyms_.Synonym(choice.index));
+        transfer_.PasteSynonym(synonyms_.Synonym(choice.index));
         break;
     }
   });

@@ -38,7 +38,10 @@ void Gesture::OnMouse(MouseEvent event) {
 
 void Gesture::Capture() {
   ++capturesUnderWay_;
-  failures_.Guard([this] { menu_.SetHeader(transfer_.CaptureSelection()); });
+  failures_.Guard([this] {
+    const std::u16string& selection = transfer_.CaptureSelection();
+    menu_.SetHeader(selection, transfer_.Destination());
+  });
   --capturesUnderWay_;
   hook_.SetDiscard(Discard::DuringGesture);
 }

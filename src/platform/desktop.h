@@ -4,6 +4,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/event_loop.h"
+#include "platform/focus.h"
 #include "platform/hook_library.h"
 #include "platform/keyboard.h"
 #include "platform/menu.h"
@@ -22,6 +23,7 @@ struct Desktop {
   TrayIcon& tray;
   Keyboard& keyboard;
   Clipboard& clipboard;
+  Focus& focus;
   HookLibrary& hook;
   Shell& shell;
 };

@@ -3,13 +3,15 @@
 
 namespace wl {
 
-enum class Key { Alt, Control, C, V };
+enum class Key { Alt, Control, C, V, Insert };
 
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  // One key event into the foreground program. A backend may surround the event with what
-  // its platform needs for it (Windows: a key no program acts on before Alt's release).
+  // One key event into the foreground program. Many programs take Alt going down and up with
+  // no key between for an Alt tap and put the keyboard on their menu bar; the user's own Alt
+  // press or release may pair with ours into one. So every Alt press of ours is followed, and
+  // every Alt release preceded, by a key that no program acts on (the backend's mask key).
   virtual void Press(Key key) = 0;
   virtual void Release(Key key) = 0;
   // The key is down as the system sees it, our own events included.

@@ -9,6 +9,8 @@ namespace wl {
 namespace {
 
 constexpr size_t kHeaderLength = 30;  // UTF-16 code units of the selection shown
+// After the selection when the chosen synonym goes onto the clipboard (a terminal's text).
+constexpr char16_t kToClipboardNote[] = u" (to the clipboard)";
 
 // The first kHeaderLength units, one fewer when the cut would split a surrogate pair.
 std::u16string HeaderCut(const std::u16string& text) {
@@ -23,15 +25,18 @@ SynonymMenu::SynonymMenu(PopupMenus& menus, word::Session& word, CommandHandler&
                          FailureSink& failures)
     : menus_(menus), word_(word), commands_(commands), failures_(failures) {}
 
-void SynonymMenu::SetHeader(const std::u16string& selection) {
+void SynonymMenu::SetHeader(const std::u16string& selection, PasteBy destination) {
   headerEnabled_ = !selection.empty();
   if (selection.empty()) {
     header_ = u"(No text selected)";
-  } else if (selection.size() <= kHeaderLength) {
+    return;
+  }
+  if (selection.size() <= kHeaderLength) {
     header_ = u"'" + EscapeAmpersands(selection) + u"'";
   } else {
     header_ = u"'" + EscapeAmpersands(HeaderCut(selection)) + u"...'";
   }
+  if (destination == PasteBy::Clipboard) header_ += kToClipboardNote;
 }
 
 // The old synonyms go first, so a failing lookup leaves none behind. The list's elements 1 to

@@ -8,6 +8,7 @@
 #include "app/command_handler.h"
 #include "app/failure_sink.h"
 #include "platform/menu.h"
+#include "popup/terminals.h"
 #include "word/word_session.h"
 
 namespace wl {
@@ -24,7 +25,8 @@ class SynonymMenu {
   SynonymMenu(PopupMenus& menus, word::Session& word, CommandHandler& commands,
               FailureSink& failures);
 
-  void SetHeader(const std::u16string& selection);
+  // The selection, and where the chosen synonym goes when that is not over it.
+  void SetHeader(const std::u16string& selection, PasteBy destination);
   // Looks the word up, pops the menu up at the pointer and carries out the choice. A failing
   // lookup is reported and the menu still opens, without synonyms.
   void Open(const std::u16string& word);

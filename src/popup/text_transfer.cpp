@@ -1,5 +1,6 @@
 #include "popup/text_transfer.h"
 
+#include <array>
 #include <optional>
 
 namespace wl {
@@ -27,10 +28,16 @@ using Stroke = TextTransfer::Stroke;
 using Send = Stroke::Send;
 
 // The program must see Ctrl+C, not Ctrl+Alt+C: the user's Alt goes up around it.
-constexpr Stroke kCopyStrokes[] = {
-    {Key::Alt, true}, {Key::Control, false}, {Key::C, false},
-    {Key::C, true},   {Key::Control, true},  {Key::Alt, false, Send::IfAltStillHeld},
-};
+constexpr std::array<Stroke, 6> CopyStrokes(Key key) {
+  return {{{Key::Alt, true},
+           {Key::Control, false},
+           {key, false},
+           {key, true},
+           {Key::Control, true},
+           {Key::Alt, false, Send::IfAltStillHeld}}};
+}
+constexpr auto kCopyStrokes = CopyStrokes(Key::C);
+constexpr auto kConsoleCopyStrokes = CopyStrokes(Key::Insert);
 
 // A synthesized key merges with the keys the user holds: with Alt still down from the
 // gesture, the program would see Ctrl+Alt+V and paste nothing.
@@ -43,10 +50,31 @@ constexpr Stroke kPasteStrokes[] = {
     {Key::Alt, false, Send::IfAltStillHeld},
 };
 
+// A window that gets no paste still takes the Alt that the capture pressed again as held,
+// until a release of ours reaches it.
+constexpr Stroke kAltBackUp[] = {{Key::Alt, true}, {Key::Alt, false, Send::IfAltStillHeld}};
+
+// The same white space that the lookup leaves out around a word.
+bool IsBlank(char16_t c) {
+  return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+         c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+// The replacement between the blanks that surround the selection.
+std::u16string AmidBlanksOf(const std::u16string& selection, const std::u16string& word) {
+  size_t begin = 0;
+  size_t end = selection.size();
+  while (begin < end && IsBlank(selection[begin])) ++begin;
+  while (end > begin && IsBlank(selection[end - 1])) --end;
+  return selection.substr(0, begin) + word + selection.substr(end);
+}
+
 }  // namespace
 
-TextTransfer::TextTransfer(Keyboard& keyboard, Clipboard& clipboard, EventLoop& loop)
-    : keyboard_(keyboard), clipboard_(clipboard), loop_(loop) {}
+TextTransfer::TextTransfer(Keyboard& keyboard, Clipboard& clipboard, Focus& focus,
+                           EventLoop& loop)
+    : keyboard_(keyboard), clipboard_(clipboard), focus_(focus), loop_(loop) {}
 
 // Each key event is followed by the events it caused, so the program sees them in turn.
 // Whether Alt may be down is read once per sequence, where its first conditional row comes.
@@ -71,24 +99,51 @@ void TextTransfer::Type(std::span<const Stroke> strokes) {
   }
 }
 
+// A terminal's Ctrl+C would interrupt its command: it is copied from by its own keys, or not
+// at all where the desktop keeps the selection apart.
+const std::u16string& TextTransfer::CaptureSelection() {
+  keys_ = TransferKeysFor(focus_.WindowClass());
+  switch (keys_.copy) {
+    case CopyBy::CtrlC:
+      CopyWithKeys(kCopyStrokes);
+      break;
+    case CopyBy::CtrlInsert:
+      CopyWithKeys(kConsoleCopyStrokes);
+      break;
+    case CopyBy::SelectedText: {
+      std::u16string text = focus_.SelectedText();
+      selection_.swap(text);
+      break;
+    }
+  }
+  return selection_;
+}
+
 // The program copies a little after the keystroke, or not at all when nothing is selected.
 // A nested capture during the waits may run meanwhile: each capture gives back its own save.
-const std::u16string& TextTransfer::CaptureSelection() {
+void TextTransfer::CopyWithKeys(std::span<const Stroke> strokes) {
   const ClipboardSnapshot saved = clipboard_.Save();
   const uint64_t before = clipboard_.ChangeCount();
   loop_.ProcessPendingEvents();
 
-  Type(kCopyStrokes);
+  Type(strokes);
 
   const bool copied = loop_.WaitForClipboardChange(before, kCopyTimeout);
   // Swapped in: assigned, a short text would keep a long one's buffer.
   std::u16string text = copied ? clipboard_.Text() : std::u16string();
   selection_.swap(text);
   if (copied) clipboard_.Restore(saved);
-  return selection_;
+}
+
+void TextTransfer::PasteSynonym(const std::u16string& synonym) {
+  PasteReplacement(keys_.paste == PasteBy::CtrlV ? AmidBlanksOf(selection_, synonym) : synonym);
 }
 
 void TextTransfer::PasteReplacement(const std::u16string& text) {
+  if (keys_.paste == PasteBy::Clipboard) {
+    LeaveOnClipboard(text);
+    return;
+  }
   const ClipboardSnapshot saved = clipboard_.Save();
   clipboard_.SetText(text);
   const uint64_t ours = clipboard_.ChangeCount();
@@ -99,6 +154,11 @@ void TextTransfer::PasteReplacement(const std::u16string& text) {
 
   // Someone who copied meanwhile keeps what they copied.
   if (clipboard_.ChangeCount() == ours) clipboard_.Restore(saved);
+}
+
+void TextTransfer::LeaveOnClipboard(const std::u16string& text) {
+  if (altPressedByUs_) Type(kAltBackUp);
+  if (text != selection_) clipboard_.SetText(text);
 }
 
 // Ends at the first reading of the clock that reaches the interval.

@@ -7,7 +7,9 @@
 
 #include "platform/clipboard.h"
 #include "platform/event_loop.h"
+#include "platform/focus.h"
 #include "platform/keyboard.h"
+#include "popup/terminals.h"
 
 namespace wl {
 
@@ -18,14 +20,22 @@ inline constexpr float kPasteSettle = 0.2f;
 
 class TextTransfer {
  public:
-  TextTransfer(Keyboard& keyboard, Clipboard& clipboard, EventLoop& loop);
+  TextTransfer(Keyboard& keyboard, Clipboard& clipboard, Focus& focus, EventLoop& loop);
 
   // Copies the selection of the program under the pointer, the user holding Alt, and gives
-  // the clipboard back as it was. Returns the selection (empty when nothing was copied).
+  // the clipboard back as it was; a terminal's selection is read without a key. Returns the
+  // selection (empty when nothing was copied).
   const std::u16string& CaptureSelection();
+  // Where a replacement for the last capture's selection goes.
+  PasteBy Destination() const { return keys_.paste; }
   // Pastes the text over the selection and gives the clipboard back as it was, unless
-  // someone copied something else meanwhile.
+  // someone copied something else meanwhile. A terminal gets no keys: the text is left on
+  // the clipboard instead (unless it is the selection itself, which is not worth what the
+  // clipboard held).
   void PasteReplacement(const std::u16string& text);
+  // The synonym in place of the selection's word: the blanks that the lookup left out around
+  // it stay in the text.
+  void PasteSynonym(const std::u16string& synonym);
 
   const std::u16string& Selection() const { return selection_; }
   // Lets go of what the last capture read, memory included.
@@ -37,10 +47,15 @@ class TextTransfer {
   void Type(std::span<const Stroke> strokes);
   void Pause(float seconds);
 
+  void CopyWithKeys(std::span<const Stroke> strokes);
+  void LeaveOnClipboard(const std::u16string& text);
+
   Keyboard& keyboard_;
   Clipboard& clipboard_;
+  Focus& focus_;
   EventLoop& loop_;
   std::u16string selection_;  // overwritten by every capture
+  TransferKeys keys_;         // those of the window that the last capture copied from
   // The capture pressed Alt again into the program, which then takes it as held until a
   // release of ours reaches it.
   bool altPressedByUs_ = false;

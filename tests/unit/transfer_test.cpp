@@ -31,7 +31,7 @@ class TransferTest : public ::testing::Test {
   std::string KeysSent() const { return fake::Describe(desktop.keyboard.sent); }
 
   fake::Desktop desktop{HelpWindowLayout()};
-  TextTransfer transfer{desktop.keyboard, desktop.clipboard, desktop.loop};
+  TextTransfer transfer{desktop.keyboard, desktop.clipboard, desktop.foreground, desktop.loop};
 };
 
 // The program must see Ctrl+C, not Ctrl+Alt+C; the user's Alt goes back down after it.
@@ -189,6 +189,39 @@ INSTANTIATE_TEST_SUITE_P(
                     d.clock.After(0.1, [&d] { d.clipboard.OtherProgramCopiesText(u"theirs"); });
                   },
                   u"swift", u"The swift brown fox", fake::Clipboard::TextFormats(u"theirs")}),
+    kByName);
+
+struct BlanksCase {
+  std::string name;
+  std::u16string before, selected, after;  // the line and what of it the user selected
+  std::u16string textAfter;
+};
+
+class SynonymPaste : public TransferTest, public ::testing::WithParamInterface<BlanksCase> {};
+
+// The lookup leaves the blanks around the word out; the paste puts them back around the
+// synonym, whatever kind they are.
+TEST_P(SynonymPaste, KeepsTheBlanksAroundTheSelection) {
+  const BlanksCase& c = GetParam();
+  desktop.foreground.Open(c.before + c.selected + c.after, c.before.size(), c.selected.size());
+  transfer.CaptureSelection();
+  desktop.keyboard.UserReleases(Key::Alt);
+  transfer.PasteSynonym(u"speedy");
+  desktop.clock.Pass(1.0);
+  EXPECT_EQ(desktop.foreground.text, c.textAfter);
+  EXPECT_EQ(desktop.clipboard.Held(), kEarlier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SynonymPaste,
+    ::testing::Values(
+        BlanksCase{"the word alone", u"The ", u"quick", u" fox", u"The speedy fox"},
+        BlanksCase{"two spaces each side", u"The", u"  quick  ", u"fox", u"The  speedy  fox"},
+        BlanksCase{"a trailing line break", u"The ", u"quick\n", u"fox", u"The speedy\nfox"},
+        BlanksCase{"a trailing Windows line break", u"", u"quick\r\n", u"fox",
+                   u"speedy\r\nfox"},
+        BlanksCase{"tabs and no-break spaces", u"a", u"\t\u00A0quick\u3000", u"b",
+                   u"a\t\u00A0speedy\u3000b"}),
     kByName);
 
 // Moments after the paste began (in seconds) at which something happens on the desktop, each

@@ -1,5 +1,6 @@
 // The Windows keyboard rules: the virtual keys our presses and releases become, the mask key
-// before every Alt release, and the reading rule that makes Alt count as held.
+// after every Alt press and before every Alt release, and the reading rule that makes Alt count
+// as held.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,12 +28,14 @@ TEST_P(KeyEventsTest, SendsTheVirtualKeysInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyEventsTest,
     ::testing::Values(
-        KeyCase{"AltPressAlone", Key::Alt, false, {{18, false}}},
+        KeyCase{"AltPressBeforeTheMaskKey", Key::Alt, false, {{18, false}, {0xE8, false}, {0xE8, true}}},
         KeyCase{"AltReleaseAfterTheMaskKey", Key::Alt, true, {{0xE8, false}, {0xE8, true}, {18, true}}},
         KeyCase{"ControlPress", Key::Control, false, {{17, false}}},
         KeyCase{"ControlReleaseWithoutMask", Key::Control, true, {{17, true}}},
         KeyCase{"CPress", Key::C, false, {{67, false}}},
-        KeyCase{"VRelease", Key::V, true, {{86, true}}}),
+        KeyCase{"VRelease", Key::V, true, {{86, true}}},
+        KeyCase{"InsertPressAsTheExtendedKey", Key::Insert, false, {{45, false, true}}},
+        KeyCase{"InsertReleaseAsTheExtendedKey", Key::Insert, true, {{45, true, true}}}),
     [](const auto& info) { return info.param.name; });
 
 struct ReadingCase {

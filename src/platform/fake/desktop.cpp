@@ -11,6 +11,7 @@ Desktop::Desktop(const FormLayout& layout)
                   .tray = tray,
                   .keyboard = keyboard,
                   .clipboard = clipboard,
+                  .focus = foreground,
                   .hook = hook,
                   .shell = shell} {}
 

@@ -21,14 +21,16 @@ std::u16string Foreground::Selection() const {
 }
 
 void Foreground::Hear(KeyEvent event) {
-  if (!open_ || event.up || (event.key != Key::C && event.key != Key::V)) return;
+  static constexpr const char* kLetters[] = {nullptr, nullptr, "C", "V", "Insert"};
+  const char* letter = kLetters[static_cast<size_t>(event.key)];
+  if (!open_ || event.up || !letter) return;
   std::string combo;
   if (keyboard_.Down(Key::Control)) combo += "Ctrl+";
   if (keyboard_.Down(Key::Alt)) combo += "Alt+";
-  combo += event.key == Key::C ? "C" : "V";
+  combo += letter;
   shortcutsSeen.push_back(combo);
-  if (combo == "Ctrl+C") Copy();
-  if (combo == "Ctrl+V") Paste();
+  if (combo == "Ctrl+Insert" || (combo == "Ctrl+C" && !terminal)) Copy();
+  if (combo == "Ctrl+V" && !terminal) Paste();
 }
 
 // The copy is written when it lands, from the selection as it stood at the keystroke.

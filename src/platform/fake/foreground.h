@@ -2,6 +2,8 @@
 // text and a selection and answers Ctrl+C and Ctrl+V the way a real editor does: a little
 // later than the keystroke (on the desktop's clock), only for Ctrl without Alt (a synthesized
 // key merges with the keys the user holds), and Ctrl+C not at all when nothing is selected.
+// Ctrl+Insert copies too. A terminal copies only on Ctrl+Insert and pastes nothing (its Ctrl+C
+// interrupts). As the window with the focus it tells its class and its selection.
 #pragma once
 
 #include <cstddef>
@@ -11,10 +13,11 @@
 #include "platform/fake/clipboard.h"
 #include "platform/fake/event_loop.h"
 #include "platform/fake/keyboard.h"
+#include "platform/focus.h"
 
 namespace wl::fake {
 
-class Foreground {
+class Foreground final : public wl::Focus {
  public:
   Foreground(Clock& clock, Clipboard& clipboard, Keyboard& keyboard);
 
@@ -23,12 +26,17 @@ class Foreground {
   void Open(std::u16string text, size_t start, size_t length);
   std::u16string Selection() const;
 
+  std::vector<std::string> WindowClass() override { return windowClass; }
+  std::u16string SelectedText() override { return Selection(); }
+
   std::u16string text;
   size_t selectionStart = 0;
   size_t selectionLength = 0;  // 0: only a caret at selectionStart
   double copyDelay = 0.005;    // seconds from the keystroke to the clipboard write
   double pasteDelay = 0.005;   // seconds from the keystroke to reading the clipboard
-  // Every C or V pressed, with the modifiers it saw: "Ctrl+C", "Ctrl+Alt+C", "V".
+  std::vector<std::string> windowClass;
+  bool terminal = false;
+  // Every C, V or Insert pressed, with the modifiers it saw: "Ctrl+C", "Ctrl+Alt+C", "V".
   std::vector<std::string> shortcutsSeen;
 
  private:

@@ -3,7 +3,7 @@
 namespace wl::fake {
 
 std::string Describe(const std::vector<KeyEvent>& events) {
-  static constexpr const char* kNames[] = {"Alt", "Ctrl", "C", "V"};
+  static constexpr const char* kNames[] = {"Alt", "Ctrl", "C", "V", "Insert"};
   std::string out;
   for (const KeyEvent& e : events) {
     if (!out.empty()) out += ' ';

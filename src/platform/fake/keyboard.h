@@ -47,7 +47,7 @@ class Keyboard final : public wl::Keyboard {
   static size_t Index(Key key) { return static_cast<size_t>(key); }
   void Send(KeyEvent event);
 
-  std::array<State, static_cast<size_t>(Key::V) + 1> down_{};
+  std::array<State, static_cast<size_t>(Key::Insert) + 1> down_{};
 };
 
 }  // namespace wl::fake

@@ -39,6 +39,7 @@ Desktop::Desktop(const FormLayout& windowLayout)
                   .tray = tray_,
                   .keyboard = keyboard_,
                   .clipboard = clipboard_,
+                  .focus = focus_,
                   .hook = hook_,
                   .shell = shell_} {
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window_,

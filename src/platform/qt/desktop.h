@@ -8,6 +8,7 @@
 #include "platform/layout.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/event_loop.h"
+#include "platform/qt/focus.h"
 #include "platform/qt/hook_library.h"
 #include "platform/qt/keyboard.h"
 #include "platform/qt/message_boxes.h"
@@ -56,6 +57,7 @@ class Desktop {
   MessageBoxes boxes_;
   TrayIcon tray_;
   Keyboard keyboard_;
+  Focus focus_;
   HookLibrary hook_;
   Shell shell_;
   Termination termination_;

@@ -1,5 +1,6 @@
 #include "platform/qt/keyboard.h"
 
+#include <X11/XF86keysym.h>
 #include <X11/keysym.h>
 
 #include <QSocketNotifier>
@@ -10,7 +11,18 @@
 namespace wl::qt {
 namespace {
 
-// The keys that stand for each key of the program; the first one is the one synthesized.
+// The mask key, sent between an Alt event of ours and one of the user's so that no program
+// takes the two for an Alt tap (Qt and KDE programs, like Windows ones, put the keyboard on
+// their menu bar then). A launch key that desktops leave for the user to assign (the standard
+// map puts XF86Launch9 on F18, which few keyboards have): no desktop, window manager or program
+// acts on it by default, with Alt or without. Not Ctrl (some desktops locate the pointer on a
+// lone Ctrl tap), nor another modifier (programs let those pass between Alt's events). The
+// first of these that the keyboard map has is sent.
+const std::vector<x11::KeySym> kMaskKeys = {XF86XK_Launch9, XF86XK_Launch8, XF86XK_Launch7,
+                                            XF86XK_Launch6, XF86XK_Launch5};
+
+// The keys that stand for each key of the program; the first one on the keyboard map is the
+// one synthesized.
 std::vector<x11::KeySym> KeysOf(Key key) {
   switch (key) {
     case Key::Alt:
@@ -21,6 +33,8 @@ std::vector<x11::KeySym> KeysOf(Key key) {
       return {XK_c};
     case Key::V:
       return {XK_v};
+    case Key::Insert:
+      return {XK_Insert};
   }
   return {};
 }
@@ -44,18 +58,25 @@ x11::KeyboardConnection& Keyboard::Connection() {
   return *connection_;
 }
 
-void Keyboard::Send(Key key, bool up) {
+void Keyboard::Send(const std::vector<x11::KeySym>& keys, bool up) {
   x11::KeyboardConnection& connection = Connection();
   x11::SyncDisplay(ToolkitDisplay());
-  connection.SendKey(KeysOf(key).front(), up);
+  connection.SendKey(keys, up);
+}
+
+void Keyboard::Mask() {
+  Send(kMaskKeys, false);
+  Send(kMaskKeys, true);
 }
 
 void Keyboard::Press(Key key) {
-  Send(key, false);
+  Send(KeysOf(key), false);
+  if (key == Key::Alt) Mask();
 }
 
 void Keyboard::Release(Key key) {
-  Send(key, true);
+  if (key == Key::Alt) Mask();
+  Send(KeysOf(key), true);
 }
 
 bool Keyboard::IsDown(Key key) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/keyboard.h"
 #include "platform/qt/x11_keyboard.h"
@@ -28,7 +29,8 @@ class Keyboard final : public wl::Keyboard {
 
  private:
   x11::KeyboardConnection& Connection();
-  void Send(Key key, bool up);
+  void Send(const std::vector<x11::KeySym>& keys, bool up);
+  void Mask();
 
   std::unique_ptr<x11::KeyboardConnection> connection_;
   std::unique_ptr<QSocketNotifier> notifier_;

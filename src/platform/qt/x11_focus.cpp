@@ -1,6 +1,8 @@
 #include "platform/qt/x11_focus.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace wl::qt::x11 {
 namespace {
@@ -8,6 +10,29 @@ namespace {
 int IgnoreError(Display*, XErrorEvent*) {
   return 0;
 }
+
+// Windows of other programs may go at any moment: their errors are expected and ignored
+// while the guard lives, and the handler before it comes back.
+class IgnoredErrors {
+ public:
+  explicit IgnoredErrors(Display* display) : display_(display) {
+    XSync(display_, False);
+    previous_ = XSetErrorHandler(IgnoreError);
+  }
+  ~IgnoredErrors() {
+    XSync(display_, False);
+    XSetErrorHandler(previous_);
+  }
+  IgnoredErrors(const IgnoredErrors&) = delete;
+  IgnoredErrors& operator=(const IgnoredErrors&) = delete;
+
+ private:
+  Display* display_;
+  int (*previous_)(Display*, XErrorEvent*) = nullptr;
+};
+
+// More than any selection worth looking up, in 32-bit units as XGetWindowProperty counts.
+constexpr long kLongestPropertyUnits = 1 << 20;
 
 }  // namespace
 
@@ -30,14 +55,128 @@ unsigned long FocusedWindow(void* display) {
 void GiveFocusBack(void* display, unsigned long window) {
   if (!display || window == None || window == PointerRoot) return;
   auto* d = static_cast<Display*>(display);
-  XSync(d, False);
-  auto previous = XSetErrorHandler(IgnoreError);
+  IgnoredErrors ignored(d);
   XWindowAttributes attributes;
   if (XGetWindowAttributes(d, window, &attributes) && attributes.map_state == IsViewable) {
     XSetInputFocus(d, window, RevertToParent, CurrentTime);
   }
-  XSync(d, False);
-  XSetErrorHandler(previous);
+}
+
+struct FocusConnection::State {
+  Display* display = nullptr;
+  Window window = 0;  // the requestor of the selection
+  Atom primaryText = 0;
+  Atom utf8 = 0;
+  Atom incr = 0;
+  bool awaiting = false;
+  std::optional<std::string> answer;
+
+  Window KeyWindow();
+  std::vector<std::string> ClassOf(Window window);
+  void OnSelectionNotify(const XSelectionEvent& event);
+};
+
+// Keys go to the focused window, or to the one under the pointer when the focus is the
+// pointer's root.
+Window FocusConnection::State::KeyWindow() {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  if (focus != PointerRoot) return focus;
+  Window root = 0, child = 0;
+  int rootX, rootY, x, y;
+  unsigned int mask;
+  XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y,
+                &mask);
+  return child;
+}
+
+std::vector<std::string> FocusConnection::State::ClassOf(Window window) {
+  const Window root = DefaultRootWindow(display);
+  while (window != None && window != root) {
+    XClassHint hint{};
+    if (XGetClassHint(display, window, &hint)) {
+      std::vector<std::string> names;
+      for (char* name : {hint.res_name, hint.res_class}) {
+        if (name) names.emplace_back(name);
+        if (name) XFree(name);
+      }
+      return names;
+    }
+    Window parent = 0, rootReturn = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &rootReturn, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    window = parent;
+  }
+  return {};
+}
+
+void FocusConnection::State::OnSelectionNotify(const XSelectionEvent& event) {
+  if (!awaiting || event.requestor != window || event.selection != XA_PRIMARY) return;
+  awaiting = false;
+  answer.emplace();
+  if (event.property == None) return;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, event.property, 0, kLongestPropertyUnits, True,
+                         AnyPropertyType, &type, &format, &count, &after, &data) != Success) {
+    return;
+  }
+  if (type != incr && format == 8 && data) answer->assign(reinterpret_cast<char*>(data), count);
+  if (data) XFree(data);
+}
+
+FocusConnection::FocusConnection() : state_(std::make_unique<State>()) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return;
+  state_->display = display;
+  state_->window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  state_->primaryText = XInternAtom(display, "WORDLARK_PRIMARY", False);
+  state_->utf8 = XInternAtom(display, "UTF8_STRING", False);
+  state_->incr = XInternAtom(display, "INCR", False);
+  XFlush(display);
+}
+
+FocusConnection::~FocusConnection() {
+  if (state_->display) XCloseDisplay(state_->display);
+}
+
+int FocusConnection::Descriptor() const {
+  return state_->display ? ConnectionNumber(state_->display) : -1;
+}
+
+std::vector<std::string> FocusConnection::FocusedClass() {
+  if (!state_->display) return {};
+  IgnoredErrors ignored(state_->display);
+  return state_->ClassOf(state_->KeyWindow());
+}
+
+// A late answer to an earlier request is taken off the connection first and dropped.
+bool FocusConnection::RequestPrimaryText() {
+  if (!state_->display) return false;
+  TakePrimaryText();
+  state_->answer.reset();
+  state_->awaiting = false;
+  if (XGetSelectionOwner(state_->display, XA_PRIMARY) == None) return false;
+  XConvertSelection(state_->display, XA_PRIMARY, state_->utf8, state_->primaryText,
+                    state_->window, CurrentTime);
+  XFlush(state_->display);
+  state_->awaiting = true;
+  return true;
+}
+
+std::optional<std::string> FocusConnection::TakePrimaryText() {
+  if (!state_->display) return std::string();
+  while (XPending(state_->display) > 0) {
+    XEvent event;
+    XNextEvent(state_->display, &event);
+    if (event.type == SelectionNotify) state_->OnSelectionNotify(event.xselection);
+  }
+  return state_->answer;
 }
 
 }  // namespace wl::qt::x11

@@ -1,6 +1,12 @@
-// The X display and its input focus, which decides where synthesized keys go. Plain
-// interface: Xlib stays in x11_focus.cpp.
+// The X display and its input focus, which decides where synthesized keys go: the focused
+// window, its class, and the text selected in it (PRIMARY). Plain interface: Xlib stays in
+// x11_focus.cpp.
 #pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace wl::qt::x11 {
 
@@ -12,5 +18,31 @@ unsigned long FocusedWindow(void* display);
 
 // Gives the focus back to a window that had it, if that window is still there.
 void GiveFocusBack(void* display, unsigned long window);
+
+// The focused window's class and the PRIMARY selection, on a private Xlib connection.
+class FocusConnection {
+ public:
+  FocusConnection();  // without an X display it finds nothing
+  ~FocusConnection();
+  FocusConnection(const FocusConnection&) = delete;
+  FocusConnection& operator=(const FocusConnection&) = delete;
+
+  int Descriptor() const;  // -1 without a display
+
+  // The two strings of WM_CLASS of the window that gets the keys (the focused window, or the
+  // one under the pointer when the focus follows it), or of its nearest ancestor that has
+  // them; empty when there is none.
+  std::vector<std::string> FocusedClass();
+
+  // Asks the owner of PRIMARY for its text in UTF-8; false when nobody owns it.
+  bool RequestPrimaryText();
+  // The answer to the last request once it has come (empty when the owner refused or the
+  // text comes in pieces, which no word does), nothing while it is awaited.
+  std::optional<std::string> TakePrimaryText();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace wl::qt::x11

@@ -163,8 +163,8 @@ void KeyboardConnection::ProcessEvents() {
   state_->Drain();
 }
 
-void KeyboardConnection::SendKey(KeySym keysym, bool up) {
-  const std::vector<int> codes = state_->Keycodes({keysym});
+void KeyboardConnection::SendKey(const std::vector<KeySym>& keysyms, bool up) {
+  const std::vector<int> codes = state_->Keycodes(keysyms);
   if (codes.empty()) return;
   state_->Drain();
   state_->SendKeycode(codes.front(), up);

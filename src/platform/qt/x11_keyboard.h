@@ -22,8 +22,9 @@ class KeyboardConnection {
   int FileDescriptor() const;  // for the event loop
   void ProcessEvents();
 
-  // One key event through XTest; a keysym without a key on this keyboard sends nothing.
-  void SendKey(KeySym keysym, bool up);
+  // One key event through XTest, of the first of the keys that this keyboard has; nothing
+  // when it has none of them.
+  void SendKey(const std::vector<KeySym>& keysyms, bool up);
   // Whether any of the keys is down, our own events included.
   bool AnyDown(const std::vector<KeySym>& keysyms);
   // Whether the user holds one of the keys, leaving out the events that we synthesized.

@@ -8,6 +8,7 @@ Desktop::Desktop(const FormLayout& helpWindow)
       menus_(window_, foreground_),
       boxes_(window_),
       keyboard_(foreground_),
+      focus_(foreground_),
       facilities_{.loop = loop_,
                   .window = window_,
                   .menus = menus_,
@@ -15,6 +16,7 @@ Desktop::Desktop(const FormLayout& helpWindow)
                   .tray = tray_,
                   .keyboard = keyboard_,
                   .clipboard = clipboard_,
+                  .focus = focus_,
                   .hook = hook_,
                   .shell = shell_} {}
 

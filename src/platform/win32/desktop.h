@@ -6,6 +6,7 @@
 #include "platform/layout.h"
 #include "platform/win32/clipboard.h"
 #include "platform/win32/event_loop.h"
+#include "platform/win32/focus.h"
 #include "platform/win32/foreground.h"
 #include "platform/win32/hook_library.h"
 #include "platform/win32/keyboard.h"
@@ -35,6 +36,7 @@ class Desktop {
   MessageBoxes boxes_;
   TrayIcon tray_;
   Keyboard keyboard_;
+  Focus focus_;
   Clipboard clipboard_;
   HookLibrary hook_;
   Shell shell_;

@@ -17,15 +17,18 @@ uint8_t VirtualKey(Key key) {
       return 67;
     case Key::V:
       return 86;
+    case Key::Insert:
+      return 45;  // VK_INSERT
   }
   return 0;
 }
 
 std::vector<KeyEvent> KeyEvents(Key key, bool up) {
-  if (key == Key::Alt && up) {
-    return {{kMaskKey, false}, {kMaskKey, true}, {VirtualKey(key), true}};
-  }
-  return {{VirtualKey(key), up}};
+  const KeyEvent event{VirtualKey(key), up, key == Key::Insert};
+  if (key != Key::Alt) return {event};
+  const KeyEvent mask[] = {{kMaskKey, false}, {kMaskKey, true}};
+  if (up) return {mask[0], mask[1], event};
+  return {event, mask[0], mask[1]};
 }
 
 bool ReadsAsHeld(const std::function<int16_t()>& read) {

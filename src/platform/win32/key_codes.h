@@ -12,14 +12,17 @@
 namespace wl::win32 {
 
 // An unassigned virtual key. A program that sees Alt go down and up with no key between
-// takes it for an Alt tap and enters its menu bar, which then eats the next shortcut; the
+// takes it for an Alt tap and enters its menu bar, which then eats the next shortcut. The
 // user's Alt press reached it, the click between was withheld, so every Alt release of ours
-// comes right after this key's press and release.
+// comes right after this key's press and release; and the user's Alt release may follow an
+// Alt press of ours, so this key's press and release come right after every one.
 inline constexpr uint8_t kMaskKey = 0xE8;
 
 struct KeyEvent {
   uint8_t virtualKey;
   bool up;
+  // Insert without it is the numeric keypad's 0.
+  bool extended = false;
   bool operator==(const KeyEvent&) const = default;
 };
 

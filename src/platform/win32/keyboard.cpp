@@ -68,7 +68,9 @@ void Keyboard::Watch(std::promise<DWORD>& started) {
 void Keyboard::Send(Key key, bool up) {
   foreground_.GiveBack();
   for (const KeyEvent& event : KeyEvents(key, up)) {
-    keybd_event(event.virtualKey, 0, event.up ? KEYEVENTF_KEYUP : 0, kOwnInputTag);
+    const DWORD flags =
+        (event.up ? KEYEVENTF_KEYUP : 0) | (event.extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    keybd_event(event.virtualKey, 0, flags, kOwnInputTag);
   }
 }
 

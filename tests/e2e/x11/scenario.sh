@@ -687,6 +687,149 @@ scenario_thesaurus_rewritten_while_running() {
   tray_icon_docked || fail "the tray icon is gone"
 }
 
+# --- What the gesture leaves behind in the program under the pointer -----------------------
+
+# The Qt editor with a menu bar, showing LINE with its second word selected; QT_EDITOR_WINDOW is
+# its window, focused. It writes its text to $WORK/qt.txt at every change.
+qt_editor_with_word_selected() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  printf '%s' "$1" >"$WORK/qt.txt"
+  "$TOOLS/e2e_qt_menu_editor" "$WORK/qt.txt" >"$WORK/qt_menu_editor.log" 2>&1 &
+  OWN_PIDS+=($!)
+  wait_until 10 xdotool search --onlyvisible --name '^qt\.txt$' || fail "the Qt editor did not start"
+  QT_EDITOR_WINDOW=$(xdotool search --onlyvisible --name '^qt\.txt$' | head -1)
+  xdotool windowfocus --sync "$QT_EDITOR_WINDOW"
+  xdotool key ctrl+Home ctrl+Right shift+Right shift+Right shift+Right shift+Right shift+Right
+}
+
+qt_text_is() { [ "$(cat "$WORK/qt.txt")" = "$1" ]; }
+
+# A letter typed after the gesture lands in the text: the editor's menu bar did not take the
+# keyboard ("h" would open its Help menu).
+letter_lands_in_qt_editor() {
+  local expected=$1
+  xdotool key h
+  wait_until 5 qt_text_is "$expected" ||
+    fail "after the gesture 'h' did not land in the text: it holds '$(cat "$WORK/qt.txt")'"
+}
+
+scenario_qt_menu_bar_stays_shut_after_a_chosen_synonym() {
+  qt_editor_with_word_selected 'The quick brown fox'
+  xdotool mousemove --window "$QT_EDITOR_WINDOW" 200 120
+  xdotool keydown alt mousedown 3
+  sleep 0.1
+  xdotool mouseup 3
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key Down Down Return
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  wait_until 5 qt_text_is 'The fast brown fox' || fail "the editor holds '$(cat "$WORK/qt.txt")'"
+  letter_lands_in_qt_editor 'The fasth brown fox'
+}
+
+scenario_qt_menu_bar_stays_shut_after_a_cancelled_menu() {
+  qt_editor_with_word_selected 'The quick brown fox'
+  xdotool mousemove --window "$QT_EDITOR_WINDOW" 200 120
+  xdotool keydown alt mousedown 3
+  sleep 0.1
+  xdotool mouseup 3
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key Escape
+  wait_until 5 no_popup_open || fail "Escape did not close the menu"
+  letter_lands_in_qt_editor 'The h brown fox'
+}
+
+# Alt let go before the right button: no menu, and the user's Alt release follows the Alt that
+# the capture pressed again.
+scenario_qt_menu_bar_stays_shut_after_alt_let_go_first() {
+  qt_editor_with_word_selected 'The quick brown fox'
+  xdotool mousemove --window "$QT_EDITOR_WINDOW" 200 120
+  xdotool keydown alt mousedown 3
+  sleep 0.3
+  xdotool keyup alt
+  sleep 0.1
+  xdotool mouseup 3
+  sleep 0.5
+  popup_open && fail "our menu opened although Alt was let go first"
+  letter_lands_in_qt_editor 'The h brown fox'
+}
+
+# saved_file_holds FILE TEXT: saves the editor's text and waits until the file is exactly TEXT
+# and a final line break.
+saved_file_holds() {
+  local file=$1 expected=$2
+  printf '%s\n' "$expected" >"$WORK/expected"
+  xdotool key ctrl+s
+  wait_until 5 cmp -s "$file" "$WORK/expected" || fail "the file holds '$(cat "$file")', not '$expected'"
+}
+
+# blanks_kept TEXT KEYS EXPECTED: mousepad shows TEXT, the KEYS after Ctrl+Home select a word
+# with blanks around it, and the first synonym replaces it: the file then holds EXPECTED.
+blanks_kept() {
+  desktop_with_word_selected "$1"
+  # shellcheck disable=SC2086
+  xdotool key ctrl+Home $2
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  screenshot_around blanks-menu.png "$MOUSEPAD_WINDOW" $(wordlark_popups)
+  xdotool key Down Down Return
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_holds "$WORK/doc.txt" "$3"
+}
+shift_right() { printf 'shift+Right %.0s' $(seq "$1"); }
+# The lookup leaves the blanks out; the paste keeps them around the synonym.
+scenario_blanks_around_the_selection_stay() {
+  blanks_kept 'The  quick  fox' "Right Right Right $(shift_right 9)" 'The  fast  fox'
+}
+scenario_line_break_ending_the_selection_stays() {
+  blanks_kept $'The quick\nfox' "Right Right Right Right $(shift_right 6)" $'The fast\nfox'
+}
+
+# xterm running a command, a word of its output selected: the gesture neither interrupts the
+# command nor types into it, and the chosen synonym is on the clipboard.
+scenario_terminal_gets_the_synonym_on_the_clipboard() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  own_clipboard text/plain "before the gesture"
+  # The command reports how its sleep ended and then the line typed into it.
+  xterm -geometry 60x8+0+0 -e sh -c "echo The quick brown fox; sleep 100;
+    echo \$? >'$WORK/status'; read -r line; printf '%s' \"\$line\" >'$WORK/typed'" \
+    >"$WORK/xterm.log" 2>&1 &
+  OWN_PIDS+=($!)
+  local terminal=$!
+  wait_until 10 xdotool search --onlyvisible --class '^xterm$' || fail "xterm did not start"
+  local window sleeper
+  window=$(xdotool search --onlyvisible --class '^xterm$' | head -1)
+  wait_until 10 pgrep -P "$(pgrep -P "$terminal" sh)" sleep || fail "the command did not start"
+  sleeper=$(pgrep -P "$(pgrep -P "$terminal" sh)" sleep)
+  xdotool windowfocus --sync "$window"
+  xdotool mousemove --window "$window" 40 9 click --repeat 2 --delay 80 1 # "quick"
+  wait_until 5 sh -c '[ "$(xclip -o -selection primary)" = quick ]' ||
+    fail "xterm's selection is '$(xclip -o -selection primary)', not 'quick'"
+  xdotool keydown alt mousedown 3
+  sleep 0.1
+  xdotool mouseup 3
+  menu_ready || fail "no synonym menu over xterm"
+  xdotool keyup alt
+  screenshot_around terminal-menu.png "$window" $(wordlark_popups)
+  xdotool key Down Down Return
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  wait_until 5 sh -c '[ "$(xclip -o -selection clipboard)" = fast ]' ||
+    fail "the clipboard holds '$(xclip -o -selection clipboard)', not the synonym"
+  kill -0 "$sleeper" 2>/dev/null || fail "the gesture interrupted the command"
+  kill "$sleeper"
+  wait_until 5 test -s "$WORK/status" || fail "the command did not go on after its sleep"
+  xdotool windowfocus --sync "$window"
+  xdotool key Return
+  wait_until 5 test -e "$WORK/typed" || fail "the command did not read its line"
+  [ ! -s "$WORK/typed" ] || fail "the gesture typed '$(cat "$WORK/typed")' into the terminal"
+}
+
 "scenario_$NAME"
 no_key_left_down
 echo "PASS: $NAME"
