@@ -5,7 +5,9 @@
 // word's synonyms in its form costs, which libmythes does not do.
 //
 //   thesaurus_bench [data file]   (default /usr/share/mythes/th_en_US_v2.dat)
-#include <unistd.h>
+//
+// The hunspell dictionary is en_US.aff and .dic beside the data file if they are there (as in
+// the Windows program's thesaurus folder), else Debian's in /usr/share/hunspell.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>  // before the library's header, which uses FILE without including it
@@ -17,6 +19,7 @@
 
 #include <mythes.hxx>
 
+#include "memory.h"
 #include "thesaurus/application.h"
 
 namespace {
@@ -30,28 +33,6 @@ constexpr int kRounds = 200;
 double Microseconds(Clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
 }
-
-// Resident memory in kB from /proc/self/status: private memory ("RssAnon") and pages of
-// mapped files ("RssFile"), which the system shares with its file cache and drops at will.
-struct Memory {
-  long anonKb = 0;
-  long fileKb = 0;
-
-  static Memory Now() {
-    Memory memory;
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-      if (line.rfind("RssAnon:", 0) == 0) memory.anonKb = std::stol(line.substr(8));
-      if (line.rfind("RssFile:", 0) == 0) memory.fileKb = std::stol(line.substr(8));
-    }
-    return memory;
-  }
-  long TotalKb() const { return anonKb + fileKb; }
-  Memory operator-(const Memory& other) const {
-    return {anonKb - other.anonKb, fileKb - other.fileKb};
-  }
-};
 
 double Percentile(std::vector<double> samples, double p) {
   std::sort(samples.begin(), samples.end());
@@ -155,14 +136,21 @@ void Row(const char* what, double ours, double theirs, const char* unit) {
               theirs > 0 ? ours / theirs : 0.0);
 }
 
+bool Readable(const std::string& path) {
+  return static_cast<bool>(std::ifstream(path));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string data = argc > 1 ? argv[1] : "/usr/share/mythes/th_en_US_v2.dat";
   const std::string index = wl::thesaurus::ThesaurusFile::IndexPathFor(data);
-  wl::thesaurus::DataFiles files{data, "/usr/share/hunspell/en_US.aff",
-                                 "/usr/share/hunspell/en_US.dic"};
-  if (access(data.c_str(), R_OK) != 0 || access(index.c_str(), R_OK) != 0) {
+  const std::string folder = data.substr(0, data.find_last_of("/\\") + 1);
+  const bool dictionaryBeside = Readable(folder + "en_US.aff") && Readable(folder + "en_US.dic");
+  const std::string dictionaryFolder = dictionaryBeside ? folder : "/usr/share/hunspell/";
+  wl::thesaurus::DataFiles files{data, dictionaryFolder + "en_US.aff",
+                                 dictionaryFolder + "en_US.dic"};
+  if (!Readable(data) || !Readable(index)) {
     std::fprintf(stderr, "%s or its index is missing (apt install mythes-en-us)\n", data.c_str());
     return 1;
   }

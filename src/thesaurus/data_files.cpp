@@ -165,7 +165,7 @@ std::string LanguageOfLocaleName(std::string_view localeName) {
                         (part.size() == 3 && std::all_of(part.begin(), part.end(), [](char c) {
                            return c >= '0' && c <= '9';
                          }));
-    if (region) tag += "_" + std::string(part);
+    if (region) tag.append("_").append(part);
     break;
   }
   return tag;

@@ -122,9 +122,11 @@ TEST(ThesaurusSystemFiles, ADamagedThesaurusIsRejectedNamingTheFileAndTheLine) {
   TemporaryFolder folder;
   const std::string data = folder.Write("th_xx_v2.dat", "UTF-8\nhappy|1\n(adj)|glad\n");
   const std::string index = folder.Write("th_xx_v2.idx", "UTF-8\n1\nhappy|6\n");
-  const thesaurus::Thesaurus good(thesaurus::ThesaurusFile::Open(data), nullptr);
-  EXPECT_EQ(good.LookUp(u"happy").Synonyms(0), std::vector<std::u16string>{u"glad"});
-
+  {
+    // Closed before the index is written again: Windows cuts no file that is mapped.
+    const thesaurus::Thesaurus good(thesaurus::ThesaurusFile::Open(data), nullptr);
+    EXPECT_EQ(good.LookUp(u"happy").Synonyms(0), std::vector<std::u16string>{u"glad"});
+  }
   folder.Write("th_xx_v2.idx", "UTF-8\n1\nhappy|600\n");
   const std::string description = Description(
       [&] {

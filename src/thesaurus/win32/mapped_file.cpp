@@ -40,12 +40,24 @@ std::u16string SystemReason(DWORD error) {
                                                        u".");
 }
 
+uint64_t Ticks(const FILETIME& time) {
+  return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+// The thesaurus asks at every lookup whether its files changed. Windows tells a file's index
+// only through an open handle, and opening costs several calls (and a virus scanner's look)
+// each time; the attributes come in one call. So a file's identity is its size, the time it was
+// last written and the time it was made, which stands in for the file index: a file put in the
+// old one's place was made later. The volume is the path's, which does not change.
+FileIdentity IdentityFrom(const FILETIME& created, const FILETIME& written, DWORD sizeHigh,
+                          DWORD sizeLow) {
+  return {0, Ticks(created), (static_cast<uint64_t>(sizeHigh) << 32) | sizeLow,
+          static_cast<int64_t>(Ticks(written))};
+}
+
 FileIdentity IdentityFrom(const BY_HANDLE_FILE_INFORMATION& info) {
-  return {info.dwVolumeSerialNumber,
-          (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-          (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-          static_cast<int64_t>((static_cast<uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
-                               info.ftLastWriteTime.dwLowDateTime)};
+  return IdentityFrom(info.ftCreationTime, info.ftLastWriteTime, info.nFileSizeHigh,
+                      info.nFileSizeLow);
 }
 
 // A kernel handle closed when it goes out of scope.
@@ -100,12 +112,12 @@ size_t ReadAtMost(HANDLE file, char* buffer, size_t length, uint64_t offset) {
 }  // namespace
 
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
-  Handle file(CreateFileW(WidePath(path).c_str(), 0,
-                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (!file.Valid() || !GetFileInformationByHandle(file.Get(), &info)) return std::nullopt;
-  return IdentityFrom(info);
+  WIN32_FILE_ATTRIBUTE_DATA info{};
+  if (!GetFileAttributesExW(WidePath(path).c_str(), GetFileExInfoStandard, &info)) {
+    return std::nullopt;
+  }
+  return IdentityFrom(info.ftCreationTime, info.ftLastWriteTime, info.nFileSizeHigh,
+                      info.nFileSizeLow);
 }
 
 MappedFile::MappedFile(const std::string& path) {
@@ -143,19 +155,6 @@ std::string ReadableFile::ReadAt(uint64_t offset, size_t length) const {
   std::string bytes(length, '\0');
   bytes.resize(ReadAtMost(reinterpret_cast<HANDLE>(handle_), bytes.data(), length, offset));
   return bytes;
-}
-
-std::string ReadableFile::ReadAll() const {
-  std::string bytes;
-  for (size_t chunk = std::max<size_t>(identity_.size, 4096);; chunk = bytes.size()) {
-    const size_t had = bytes.size();
-    bytes.resize(had + chunk);
-    const size_t read = ReadAtMost(reinterpret_cast<HANDLE>(handle_), bytes.data() + had, chunk, had);
-    if (read < chunk) {
-      bytes.resize(had + read);
-      return bytes;
-    }
-  }
 }
 
 }  // namespace wl::thesaurus

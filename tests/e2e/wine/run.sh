@@ -673,6 +673,15 @@ embedded_prefix() {
   [ -f "$work/embedded/thesaurus/th_en_US_v2.dat" ] || fail "no thesaurus data beside the program"
 }
 
+# The unit tests of the thesaurus's file reading that both systems share, here on Windows'
+# reader: mapped and positioned reads, refusals naming the file, identities, damaged files.
+windows_file_reader() {
+  wine "$work/fixtures/thesaurus_tests.exe" >"$work/thesaurus_tests.out" 2>&1 ||
+    fail "the unit tests of the Windows file reader: $(tr -d '\r' <"$work/thesaurus_tests.out" |
+      grep -E 'FAILED|Failure|Expected|Which is' | head -n 12)"
+  log "   $(tr -d '\r' <"$work/thesaurus_tests.out" | grep -E '^\[  PASSED  \]')"
+}
+
 # The end without a word processor: the process ends and its tray icon goes.
 expect_ended() {
   wait_until 10 ended || fail "the program did not end"
@@ -784,7 +793,7 @@ uninstall() {
 # --- Setting up -------------------------------------------------------------------------
 
 for f in bin/wordlark.exe bin/dsmouse.dll bin/thesaurus/th_en_US_v2.dat fixtures/standin.dll \
-  fixtures/wltest.exe fixtures/layout_probe.exe; do
+  fixtures/wltest.exe fixtures/layout_probe.exe fixtures/thesaurus_tests.exe; do
   [ -f "$build/$f" ] || { log "missing $build/$f: build the win64 preset first"; exit 1; }
 done
 [ -z "$installer" ] || [ -f "$installer" ] || { log "no installer $installer"; exit 1; }
@@ -795,7 +804,7 @@ cp -r "$build/bin/thesaurus" "$work/app/"
 cp "$build/bin/wordlark.exe" "$work/nohook/"
 cp "$build/bin/wordlark.exe" "$build/bin/dsmouse.dll" "$work/nodata/"
 cp "$build/fixtures/standin.dll" "$build/fixtures/wltest.exe" "$build/fixtures/layout_probe.exe" \
-  "$work/fixtures/"
+  "$build/fixtures/thesaurus_tests.exe" "$work/fixtures/"
 app=$work/app  # the program the scenarios start; the installed one after an install
 app_path=$(winpath "$app/wordlark.exe")  # as the program finds its own path
 
@@ -862,6 +871,8 @@ scenario "sign-in start: --autostart on, a new session starts it in the tray; of
   sign_in_start
 scenario "help window, tray icon and synonym menu at 96, 120, 144 and 192 DPI" every_dpi
 scenario "no automation server: a fresh prefix, the program with its data" embedded_prefix
+scenario "Windows' file reader of the thesaurus: the unit tests both systems share" \
+  windows_file_reader
 scenario "embedded thesaurus: no message, the gesture replaces a word and an inflected one" \
   embedded_gesture
 scenario "embedded thesaurus: a picture on the clipboard survives" embedded_picture_survives
