@@ -109,17 +109,4 @@ std::string ReadableFile::ReadAt(uint64_t offset, size_t length) const {
   return bytes;
 }
 
-std::string ReadableFile::ReadAll() const {
-  std::string bytes;
-  for (size_t chunk = std::max<size_t>(identity_.size, 4096);; chunk = bytes.size()) {
-    const size_t had = bytes.size();
-    bytes.resize(had + chunk);
-    const size_t read = ReadAtMost(static_cast<int>(handle_), bytes.data() + had, chunk, had);
-    if (read < chunk) {
-      bytes.resize(had + read);
-      return bytes;
-    }
-  }
-}
-
 }  // namespace wl::thesaurus
