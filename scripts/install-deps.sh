@@ -29,6 +29,8 @@ packages=(
   # ... and a clipboard manager that takes the clipboard over at exit (xfsettingsd owns
   # CLIPBOARD_MANAGER; its settings store wants a session bus)
   xfce4-settings dbus-daemon
+  # ... and one that keeps a history, which must hold only what the user copied
+  copyq
   # the Debian package: built (dpkg-shlibdeps, file) and checked (lintian, AppStream, entries)
   dpkg-dev file lintian appstream desktop-file-utils
   # the Windows program, cross-built (the -posix compilers have std::mutex and std::thread)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,22 @@ struct ClipboardSnapshot {
 class Clipboard {
  public:
   virtual ~Clipboard() = default;
-  virtual std::u16string Text() = 0;  // empty when the clipboard holds no text
+  // The text as this program reads it; empty when the clipboard holds no text.
+  virtual std::u16string Text() = 0;
   virtual void SetText(const std::u16string& text) = 0;
+  // Puts our text there for a moment only (a paste), marked for clipboard managers and the
+  // system's history to leave out.
+  virtual void SetTemporaryText(const std::u16string& text) { SetText(text); }
+  // Every format byte for byte, as the owner gave it: nothing is decoded.
   virtual ClipboardSnapshot Save() = 0;
   // An empty snapshot leaves the clipboard empty.
   virtual void Restore(const ClipboardSnapshot& snapshot) = 0;
   // Changes whenever anyone, this program included, writes the clipboard.
   virtual uint64_t ChangeCount() = 0;
+  // How many times other programs have fetched the text that SetTemporaryText put there,
+  // counted on across texts; nothing when this clipboard cannot tell (the paste then gives the
+  // clipboard back after a fixed pause).
+  virtual std::optional<uint64_t> ReadCount() { return std::nullopt; }
 };
 
 }  // namespace wl

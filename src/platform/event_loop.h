@@ -21,6 +21,14 @@ class EventLoop {
   // Handles events until the clipboard's change count differs from `since` or `seconds` have
   // passed; returns whether it changed.
   virtual bool WaitForClipboardChange(uint64_t since, double seconds) = 0;
+  // Handles events until the clipboard's read count (Clipboard::ReadCount) differs from
+  // `since`, someone writes the clipboard, or `seconds` have passed; returns whether it was
+  // read. Where reads are not counted, it only waits.
+  virtual bool WaitForClipboardRead(uint64_t since, double seconds) {
+    (void)since;
+    WaitFor(seconds);
+    return false;
+  }
 };
 
 }  // namespace wl

@@ -1,5 +1,6 @@
 #include "popup/text_transfer.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -145,12 +146,17 @@ void TextTransfer::PasteReplacement(const std::u16string& text) {
     return;
   }
   const ClipboardSnapshot saved = clipboard_.Save();
-  clipboard_.SetText(text);
+  const std::optional<uint64_t> reads = clipboard_.ReadCount();
+  clipboard_.SetTemporaryText(text);
   const uint64_t ours = clipboard_.ChangeCount();
   loop_.ProcessPendingEvents();
 
   Type(kPasteStrokes);
-  Pause(kPasteSettle);
+  if (reads) {
+    KeepUntilRead(*reads);
+  } else {
+    Pause(kPasteSettle);
+  }
 
   // Someone who copied meanwhile keeps what they copied.
   if (clipboard_.ChangeCount() == ours) clipboard_.Restore(saved);
@@ -161,9 +167,26 @@ void TextTransfer::LeaveOnClipboard(const std::u16string& text) {
   if (text != selection_) clipboard_.SetText(text);
 }
 
+// A slow program reads our text long after Ctrl+V: the clipboard goes back once it has read
+// it, and each further read in the grace after it, within the limit. A program that never
+// reads gets the limit; a quick one the settle pause, as ever.
+void TextTransfer::KeepUntilRead(uint64_t readsBefore) {
+  const double start = loop_.Now();
+  const double limit = start + kPasteReadLimit;
+  uint64_t reads = readsBefore;
+  for (double wait = kPasteReadLimit; wait > 0 && loop_.WaitForClipboardRead(reads, wait);
+       wait = std::min(kPasteReadGrace, limit - loop_.Now())) {
+    reads = clipboard_.ReadCount().value_or(reads);
+  }
+  Pause(kPasteSettle, start);
+}
+
 // Ends at the first reading of the clock that reaches the interval.
 void TextTransfer::Pause(float seconds) {
-  const double start = loop_.Now();
+  Pause(seconds, loop_.Now());
+}
+
+void TextTransfer::Pause(float seconds, double start) {
   for (;;) {
     const float elapsed = static_cast<float>(loop_.Now() - start);
     if (!(elapsed < seconds)) return;

@@ -15,8 +15,13 @@ namespace wl {
 
 // How long the capture waits for the program to copy its selection.
 inline constexpr double kCopyTimeout = 0.5;
-// How long the paste keeps our text on the clipboard for the program to read.
+// How long the paste keeps our text on the clipboard at least, for the program to read.
 inline constexpr float kPasteSettle = 0.2f;
+// How long after the program has fetched our text it keeps the clipboard, for a second read
+// (another form of the text).
+inline constexpr double kPasteReadGrace = 0.1;
+// How long the paste keeps our text on the clipboard at most, when nobody reads it.
+inline constexpr double kPasteReadLimit = 2.0;
 
 class TextTransfer {
  public:
@@ -46,6 +51,8 @@ class TextTransfer {
  private:
   void Type(std::span<const Stroke> strokes);
   void Pause(float seconds);
+  void Pause(float seconds, double start);  // counted from an earlier reading of the clock
+  void KeepUntilRead(uint64_t readsBefore);
 
   void CopyWithKeys(std::span<const Stroke> strokes);
   void LeaveOnClipboard(const std::u16string& text);

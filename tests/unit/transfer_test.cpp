@@ -265,5 +265,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, PastePause,
                                            PauseCase{"just before", {0.1999}}),
                          kByName);
 
+// When the program reads our text after Ctrl+V (seconds after the paste began; the first is its
+// own paste), and when someone else copies, if anyone does.
+struct ReadCase {
+  std::string name;
+  std::vector<double> reads;
+  double theirCopy;  // 0: nobody copies
+  double givenBack;
+  std::u16string textAfter;
+};
+
+class PasteRead : public TransferTest, public ::testing::WithParamInterface<ReadCase> {};
+
+// A slow program still pastes our text: the clipboard goes back a grace after its last read,
+// never before the settle pause, and at the latest at the limit when nobody reads it.
+TEST_P(PasteRead, GivesTheClipboardBackOnceTheProgramHasReadIt) {
+  const ReadCase& c = GetParam();
+  desktop.keyboard.UserReleases(Key::Alt);
+  const double start = desktop.clock.Now();
+  desktop.foreground.pasteDelay = c.reads.front();
+  std::vector<bool> marked;
+  const auto noteMark = [&] {
+    marked.push_back(desktop.clipboard.Held().contains(fake::Clipboard::kTemporaryMark));
+  };
+  desktop.clock.At(start + c.reads.front(), noteMark);
+  for (size_t i = 1; i < c.reads.size(); ++i) {
+    desktop.clock.At(start + c.reads[i], [&] {
+      noteMark();
+      desktop.clipboard.OtherProgramReadsText();
+    });
+  }
+  if (c.theirCopy > 0) {
+    desktop.clock.At(start + c.theirCopy,
+                     [&] { desktop.clipboard.OtherProgramCopiesText(u"theirs"); });
+  }
+
+  transfer.PasteReplacement(u"swift");
+
+  EXPECT_NEAR(desktop.clock.Now() - start, c.givenBack, 1e-6);
+  desktop.clock.Pass(3.0);
+  EXPECT_EQ(desktop.foreground.text, c.textAfter);
+  EXPECT_EQ(desktop.clipboard.Held(),
+            c.theirCopy > 0 ? fake::Clipboard::TextFormats(u"theirs") : kEarlier);
+  for (size_t i = 0; i < marked.size(); ++i) {
+    EXPECT_EQ(marked[i], c.reads[i] < c.givenBack) << "our text, marked, at read " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasteRead,
+    ::testing::Values(
+        ReadCase{"a quick program", {0.005}, 0, static_cast<double>(kPasteSettle),
+                 u"The swift brown fox"},
+        ReadCase{"a program reading a second late", {1.0}, 0, 1.0 + kPasteReadGrace,
+                 u"The swift brown fox"},
+        ReadCase{"a second read within the grace", {1.0, 1.05}, 0, 1.05 + kPasteReadGrace,
+                 u"The swift brown fox"},
+        ReadCase{"a program slower than the limit", {2.5}, 0, kPasteReadLimit,
+                 u"The copied earlier brown fox"},
+        ReadCase{"someone copies while the program is slow", {1.0}, 0.5, 0.5,
+                 u"The theirs brown fox"}),
+    kByName);
+
 }  // namespace
 }  // namespace wl::test

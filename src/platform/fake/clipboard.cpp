@@ -22,6 +22,18 @@ void Clipboard::SetText(const std::u16string& text) {
   OtherProgramCopies(TextFormats(text));
 }
 
+void Clipboard::SetTemporaryText(const std::u16string& text) {
+  Formats formats = TextFormats(text);
+  formats[kTemporaryMark] = {};
+  OtherProgramCopies(std::move(formats));
+  temporaryChange_ = changes_;
+}
+
+std::u16string Clipboard::OtherProgramReadsText() {
+  if (changes_ == temporaryChange_) ++reads_;
+  return Text();
+}
+
 ClipboardSnapshot Clipboard::Save() {
   ClipboardSnapshot snapshot;
   for (const auto& [name, data] : formats_) snapshot.formats.push_back({name, data});

@@ -78,4 +78,16 @@ bool EventLoop::WaitForClipboardChange(uint64_t since, double seconds) {
   return true;
 }
 
+bool EventLoop::WaitForClipboardRead(uint64_t since, double seconds) {
+  const double deadline = clock_.Now() + Span(seconds);
+  const uint64_t changes = clipboard_.ChangeCount();
+  const auto read = [&] { return clipboard_.ReadCount().value_or(since) != since; };
+  while (!read() && clipboard_.ChangeCount() == changes) {
+    if (clock_.Now() >= deadline) return false;
+    clock_.AdvanceToward(deadline);
+    clock_.RunDue();
+  }
+  return read();
+}
+
 }  // namespace wl::fake

@@ -44,6 +44,7 @@ class EventLoop final : public wl::EventLoop {
   // One step: to the next action or to the end of the wait, whichever comes first.
   void WaitFor(double seconds) override;
   bool WaitForClipboardChange(uint64_t since, double seconds) override;
+  bool WaitForClipboardRead(uint64_t since, double seconds) override;
 
  private:
   Clock& clock_;

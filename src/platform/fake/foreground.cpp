@@ -45,7 +45,7 @@ void Foreground::Copy() {
 void Foreground::Paste() {
   clock_.After(pasteDelay, [this] {
     if (!clipboard_.Held().contains(Clipboard::kTextFormat)) return;
-    const std::u16string pasted = clipboard_.Text();
+    const std::u16string pasted = clipboard_.OtherProgramReadsText();
     text.replace(selectionStart, selectionLength, pasted);
     selectionStart += pasted.size();
     selectionLength = 0;

@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "platform/qt/backend.h"
 #include "platform/qt/event_loop.h"
@@ -52,7 +53,43 @@ constexpr TextForm kTextForms[] = {{"UTF8_STRING", false},
                                    {"STRING", true},
                                    {kTextFormat, false}};
 
+// The mark that clipboard managers honour: content they do not record.
+constexpr char kManagerHint[] = "x-kde-passwordManagerHint";
+
 }  // namespace
+
+// Our text on the clipboard for a paste: marked for clipboard managers, and each time someone
+// fetches the text (Qt asks for it as it answers their request) the clipboard counts a read.
+class Clipboard::TemporaryText final : public QMimeData {
+ public:
+  TemporaryText(const QString& text, Clipboard& clipboard) : clipboard_(clipboard) {
+    setText(text);
+    setData(kManagerHint, "secret");
+  }
+
+ protected:
+  QVariant retrieveData(const QString& type, QMetaType metaType) const override {
+    if (type.startsWith(u"text/")) clipboard_.CountRead();
+    return QMimeData::retrieveData(type, metaType);
+  }
+
+ private:
+  Clipboard& clipboard_;
+};
+
+// Around our own reads of what we own: they are not a paste.
+class Clipboard::OwnRead {
+ public:
+  explicit OwnRead(Clipboard& clipboard)
+      : clipboard_(clipboard), outer_(std::exchange(clipboard.readingOurOwn_, true)) {}
+  ~OwnRead() { clipboard_.readingOurOwn_ = outer_; }
+  OwnRead(const OwnRead&) = delete;
+  OwnRead& operator=(const OwnRead&) = delete;
+
+ private:
+  Clipboard& clipboard_;
+  bool outer_;
+};
 
 // Connected first, so that every later connection to the change signal sees the new count.
 Clipboard::Clipboard()
@@ -115,7 +152,10 @@ void Clipboard::CountOurWrite() {
 
 // Our own text comes from Qt, without asking the X server.
 std::u16string Clipboard::Text() {
-  if (clipboard_.ownsClipboard()) return FromQString(clipboard_.text(QClipboard::Clipboard));
+  if (clipboard_.ownsClipboard()) {
+    const OwnRead own(*this);
+    return FromQString(clipboard_.text(QClipboard::Clipboard));
+  }
   return ForeignText();
 }
 
@@ -137,6 +177,29 @@ void Clipboard::SetText(const std::u16string& text) {
   CountOurWrite();
 }
 
+void Clipboard::SetTemporaryText(const std::u16string& text) {
+  clipboard_.setMimeData(new TemporaryText(ToQString(text), *this), QClipboard::Clipboard);
+  CountOurWrite();
+}
+
+void Clipboard::CountRead() {
+  if (readingOurOwn_) return;
+  ++reads_;
+  for (QEventLoop* wait : readWaits_) wait->quit();
+}
+
+bool Clipboard::AwaitRead(uint64_t since, double seconds) {
+  const uint64_t changes = changes_;
+  QEventLoop loop;
+  QObject::connect(&clipboard_, &QClipboard::changed, &loop, [&] {
+    if (changes_ != changes) loop.quit();
+  });
+  readWaits_.push_back(&loop);
+  BlockUntil(loop, seconds, [&] { return reads_ != since || changes_ != changes; });
+  readWaits_.pop_back();
+  return reads_ != since;
+}
+
 void Clipboard::Clear() {
   clipboard_.clear(QClipboard::Clipboard);
   CountOurWrite();
@@ -148,6 +211,7 @@ ClipboardSnapshot Clipboard::Save() {
 
 // What we put there ourselves, as we put it.
 ClipboardSnapshot Clipboard::SaveOwn() {
+  const OwnRead own(*this);
   ClipboardSnapshot snapshot;
   const QMimeData* data = clipboard_.mimeData(QClipboard::Clipboard);
   if (!data) return snapshot;

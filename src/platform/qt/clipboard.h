@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/clipboard.h"
@@ -30,9 +31,15 @@ class Clipboard final : public wl::Clipboard {
 
   std::u16string Text() override;
   void SetText(const std::u16string& text) override;
+  void SetTemporaryText(const std::u16string& text) override;
   ClipboardSnapshot Save() override;
   void Restore(const ClipboardSnapshot& snapshot) override;
   uint64_t ChangeCount() override { return changes_; }
+  std::optional<uint64_t> ReadCount() override { return reads_; }
+
+  // Blocks, handling events, until the read count differs from `since`, someone else takes the
+  // clipboard, or the time is up; returns whether it was read.
+  bool AwaitRead(uint64_t since, double seconds);
 
   // Qt's clipboard, whose change signal comes after this object has counted the change.
   QClipboard& Toolkit() { return clipboard_; }
@@ -48,7 +55,11 @@ class Clipboard final : public wl::Clipboard {
     QEventLoop* loop;
   };
 
+  class TemporaryText;
+  class OwnRead;
+
   void Clear();
+  void CountRead();
   void OnChanged();
   void CountOurWrite();
   unsigned long Owner();
@@ -64,6 +75,9 @@ class Clipboard final : public wl::Clipboard {
   std::vector<Waiting> waiting_;  // the reads under way, innermost last
   std::unique_ptr<QSocketNotifier> answers_;
   uint64_t changes_ = 1;
+  uint64_t reads_ = 0;
+  bool readingOurOwn_ = false;   // our own reads of what we own are not the program's
+  std::vector<QEventLoop*> readWaits_;  // the waits for a read under way, innermost last
   unsigned long ourOwner_ = 0;  // the window through which we own the clipboard
 };
 

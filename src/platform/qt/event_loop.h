@@ -25,6 +25,9 @@ class EventLoop final : public wl::EventLoop {
   void ProcessPendingEvents() override;
   void WaitFor(double seconds) override;
   bool WaitForClipboardChange(uint64_t since, double seconds) override;
+  bool WaitForClipboardRead(uint64_t since, double seconds) override {
+    return clipboard_.AwaitRead(since, seconds);
+  }
 
  private:
   Clipboard& clipboard_;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/failure.h"
@@ -104,18 +105,91 @@ void Empty() {
   }
 }
 
+constexpr wchar_t kOwnerClass[] = L"WordlarkClipboardOwner";
+
+HWND CreateOwner(LPVOID self, WNDPROC procedure) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = procedure;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = kOwnerClass;
+  RegisterClassExW(&wc);  // fails harmlessly when a former clipboard registered it
+  return CreateWindowExW(0, kOwnerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                         GetModuleHandleW(nullptr), self);
+}
+
 }  // namespace
 
+// Around our own reads of the clipboard: a text of ours that they render is no paste.
+class Clipboard::OwnRead {
+ public:
+  explicit OwnRead(Clipboard& clipboard)
+      : clipboard_(clipboard), outer_(std::exchange(clipboard.readingOurOwn_, true)) {}
+  ~OwnRead() { clipboard_.readingOurOwn_ = outer_; }
+  OwnRead(const OwnRead&) = delete;
+  OwnRead& operator=(const OwnRead&) = delete;
+
+ private:
+  Clipboard& clipboard_;
+  bool outer_;
+};
+
 Clipboard::Clipboard()
-    : owner_(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                             GetModuleHandleW(nullptr), nullptr)),
-      excludeFromHistory_(RegisterClipboardFormatW(L"ExcludeClipboardContentFromMonitorProcessing")) {}
+    : owner_(CreateOwner(this, Procedure)),
+      excludeFromMonitors_(
+          RegisterClipboardFormatW(L"ExcludeClipboardContentFromMonitorProcessing")),
+      includeInHistory_(RegisterClipboardFormatW(L"CanIncludeInClipboardHistory")),
+      uploadToCloud_(RegisterClipboardFormatW(L"CanUploadToCloudClipboard")) {}
 
 Clipboard::~Clipboard() {
   if (owner_) DestroyWindow(owner_);
 }
 
+// The owner window finds this object through its creation data.
+LRESULT CALLBACK Clipboard::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<Clipboard*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self) {
+    switch (message) {
+      case WM_RENDERFORMAT:
+        if (wParam == CF_UNICODETEXT) {
+          ContainFailures(u"Rendering the clipboard", [&] { self->Render(); });
+        }
+        return 0;
+      case WM_RENDERALLFORMATS:
+        ContainFailures(u"Rendering the clipboard", [&] { self->RenderBeforeExit(); });
+        return 0;
+      case WM_DESTROYCLIPBOARD:
+        std::u16string().swap(self->temporary_);
+        return 0;
+      default:
+        break;
+    }
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A program reads our temporary text: the system holds the clipboard open for it, and the
+// data goes on without opening it again.
+void Clipboard::Render() {
+  Put(CF_UNICODETEXT, temporary_.c_str(), (temporary_.size() + 1) * sizeof(char16_t));
+  if (!readingOurOwn_) ++reads_;
+}
+
+// We end while our text is there: it stays, rendered, as long as the clipboard is still ours.
+void Clipboard::RenderBeforeExit() {
+  if (!OpenClipboard(owner_)) return;
+  if (GetClipboardOwner() == owner_) {
+    Put(CF_UNICODETEXT, temporary_.c_str(), (temporary_.size() + 1) * sizeof(char16_t));
+  }
+  CloseClipboard();
+}
+
 std::u16string Clipboard::Text() {
+  const OwnRead own(*this);
   OpenClipboardScope open(owner_);
   HANDLE handle = GetClipboardData(CF_UNICODETEXT);
   if (!handle) return {};
@@ -130,14 +204,29 @@ void Clipboard::SetText(const std::u16string& text) {
   OpenClipboardScope open(owner_);
   Empty();
   PutText(text);
-  if (excludeFromHistory_) Put(excludeFromHistory_, nullptr, 0);  // a hint only
 }
 
+// The marks are hints only: a system that does not know them keeps them as any other format.
+void Clipboard::SetTemporaryText(const std::u16string& text) {
+  OpenClipboardScope open(owner_);
+  Empty();
+  temporary_ = text;
+  if (!SetClipboardData(CF_UNICODETEXT, nullptr)) {
+    throw Failure(u"Can't write the clipboard: " + SystemMessage(GetLastError()));
+  }
+  const DWORD no = 0;
+  if (excludeFromMonitors_) Put(excludeFromMonitors_, nullptr, 0);
+  if (includeInHistory_) Put(includeInHistory_, &no, sizeof no);
+  if (uploadToCloud_) Put(uploadToCloud_, &no, sizeof no);
+}
+
+// Every format as it is, marks included.
 ClipboardSnapshot Clipboard::Save() {
+  const OwnRead own(*this);
   OpenClipboardScope open(owner_);
   ClipboardSnapshot snapshot;
   for (UINT format = EnumClipboardFormats(0); format; format = EnumClipboardFormats(format)) {
-    if (IsHandleFormat(format) || format == excludeFromHistory_) continue;
+    if (IsHandleFormat(format)) continue;
     HANDLE handle = GetClipboardData(format);
     if (!handle) continue;  // its owner could not render it
     snapshot.formats.push_back({FormatName(format), CopyOut(handle)});

@@ -7,6 +7,10 @@
 // program holds open is tried again a few times before the call fails.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "platform/clipboard.h"
 #include "platform/win32/win32.h"
 
@@ -21,16 +25,31 @@ class Clipboard final : public wl::Clipboard {
 
   std::u16string Text() override;
   void SetText(const std::u16string& text) override;
+  // Offered by delayed rendering: the system asks us for the text (WM_RENDERFORMAT) when a
+  // program reads it, and that read is counted.
+  void SetTemporaryText(const std::u16string& text) override;
   ClipboardSnapshot Save() override;
   void Restore(const ClipboardSnapshot& snapshot) override;
   uint64_t ChangeCount() override;
+  std::optional<uint64_t> ReadCount() override { return reads_; }
 
  private:
-  // The clipboard's owner after we write it: a hidden message-only window of our own.
+  class OwnRead;
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void Render();
+  void RenderBeforeExit();
+
+  // The clipboard's owner after we write it: a hidden message-only window of our own, which
+  // renders our temporary text.
   HWND owner_;
-  // Keeps our replacement text, there for a moment only, out of the clipboard history and out
-  // of the clipboard monitors of other programs. (What we give back goes back as it was.)
-  UINT excludeFromHistory_;
+  // Registered formats that keep our temporary text out of the clipboard history, the cloud
+  // clipboard and the monitors of other programs. (What we give back goes back as it was.)
+  UINT excludeFromMonitors_;
+  UINT includeInHistory_;
+  UINT uploadToCloud_;
+  std::u16string temporary_;  // the text rendered on request while it is ours
+  uint64_t reads_ = 0;
+  bool readingOurOwn_ = false;  // our own reads of what we own are not a paste
 };
 
 }  // namespace wl::win32

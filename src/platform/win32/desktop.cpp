@@ -4,7 +4,7 @@ namespace wl::win32 {
 
 Desktop::Desktop(const FormLayout& helpWindow)
     : window_(helpWindow, foreground_),
-      loop_(window_, foreground_),
+      loop_(window_, foreground_, clipboard_),
       menus_(window_, foreground_),
       boxes_(window_),
       keyboard_(foreground_),

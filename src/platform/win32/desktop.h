@@ -31,13 +31,13 @@ class Desktop {
  private:
   Foreground foreground_;
   Window window_;
+  Clipboard clipboard_;  // before the loop, which waits for its reads
   EventLoop loop_;
   PopupMenus menus_;
   MessageBoxes boxes_;
   TrayIcon tray_;
   Keyboard keyboard_;
   Focus focus_;
-  Clipboard clipboard_;
   HookLibrary hook_;
   Shell shell_;
   wl::Desktop facilities_;

@@ -29,9 +29,10 @@ HWND CreateClipboardListener() {
 
 }  // namespace
 
-EventLoop::EventLoop(Window& window, Foreground& foreground)
+EventLoop::EventLoop(Window& window, Foreground& foreground, Clipboard& clipboard)
     : window_(window),
       foreground_(foreground),
+      clipboard_(clipboard),
       ticksPerSecond_(TicksPerSecond()),
       clipboardListener_(CreateClipboardListener()) {}
 
@@ -86,6 +87,20 @@ bool EventLoop::WaitForClipboardChange(uint64_t since, double seconds) {
   for (;;) {
     ProcessPendingEvents();
     if (GetClipboardSequenceNumber() != since) return true;
+    const double left = deadline - Now();
+    if (left <= 0 || quitting_) return false;
+    WaitForMessages(left);
+  }
+}
+
+bool EventLoop::WaitForClipboardRead(uint64_t since, double seconds) {
+  const double deadline = Now() + seconds;
+  const DWORD changes = GetClipboardSequenceNumber();
+  const auto read = [&] { return clipboard_.ReadCount().value_or(since) != since; };
+  for (;;) {
+    ProcessPendingEvents();
+    if (read()) return true;
+    if (GetClipboardSequenceNumber() != changes) return false;
     const double left = deadline - Now();
     if (left <= 0 || quitting_) return false;
     WaitForMessages(left);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/event_loop.h"
+#include "platform/win32/clipboard.h"
 #include "platform/win32/foreground.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/window.h"
@@ -13,7 +14,7 @@ namespace wl::win32 {
 
 class EventLoop final : public wl::EventLoop {
  public:
-  EventLoop(Window& window, Foreground& foreground);
+  EventLoop(Window& window, Foreground& foreground, Clipboard& clipboard);
   ~EventLoop() override;
   EventLoop(const EventLoop&) = delete;
   EventLoop& operator=(const EventLoop&) = delete;
@@ -23,6 +24,8 @@ class EventLoop final : public wl::EventLoop {
   void ProcessPendingEvents() override;
   void WaitFor(double seconds) override;
   bool WaitForClipboardChange(uint64_t since, double seconds) override;
+  // A program's read of our text reaches us as a sent message, which wakes the wait.
+  bool WaitForClipboardRead(uint64_t since, double seconds) override;
 
  private:
   void Deliver(MSG& msg);
@@ -30,6 +33,7 @@ class EventLoop final : public wl::EventLoop {
 
   Window& window_;
   Foreground& foreground_;
+  Clipboard& clipboard_;
   double ticksPerSecond_;
   HWND clipboardListener_;
   bool quitting_ = false;  // WM_QUIT came: the loop and its waits end

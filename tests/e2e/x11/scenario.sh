@@ -830,6 +830,105 @@ scenario_terminal_gets_the_synonym_on_the_clipboard() {
   [ ! -s "$WORK/typed" ] || fail "the gesture typed '$(cat "$WORK/typed")' into the terminal"
 }
 
+# --- The clipboard is only borrowed ------------------------------------------------------------
+
+clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+
+# A program that reads the clipboard a second after Ctrl+V still pastes the synonym, and the
+# user's clipboard comes back once it has read it.
+scenario_slow_program_pastes_the_synonym() {
+  start_x
+  start_tray
+  start_wordlark_ready
+  own_clipboard text/plain "the user's own text"
+  "$TOOLS/e2e_xtool" slow-editor quick 1 "$WORK/pasted" >"$WORK/editor.txt" &
+  OWN_PIDS+=($!)
+  wait_until 5 grep -q . "$WORK/editor.txt" || fail "the slow editor did not start"
+  local editor
+  editor=$(head -1 "$WORK/editor.txt")
+  xdotool windowfocus --sync "$editor"
+  xdotool mousemove --window "$editor" 100 100
+  xdotool keydown alt mousedown 3
+  sleep 0.1
+  xdotool mouseup 3
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key Down Down Return # the header, then the first synonym
+  wait_until 5 test -s "$WORK/pasted" || fail "the slow editor pasted nothing"
+  [ "$(cat "$WORK/pasted")" = fast ] || fail "the slow editor pasted '$(cat "$WORK/pasted")'"
+  wait_until 5 clipboard_holds "the user's own text" ||
+    fail "the clipboard holds '$(xclip -o -selection clipboard)'"
+}
+
+# Bytes that are no UTF-8 under UTF8_STRING come back byte for byte after a gesture.
+scenario_invalid_utf8_on_clipboard_comes_back_raw() {
+  desktop_with_word_selected 'The quick brown fox'
+  printf 'caf\xe9 \xc3 na\xefve \xff\xfe\x80 r\xe9sum\xe9 \xed\xa0\x80!' >"$WORK/raw"
+  [ "$(wc -c <"$WORK/raw")" -eq 28 ] || fail "the test's bytes"
+  own_clipboard UTF8_STRING "$WORK/raw"
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key Down Down Return
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_is "$WORK/doc.txt" "The fast brown fox"
+  wait_until 5 raw_bytes_back || fail "the clipboard's UTF8_STRING is now $(wc -c <"$WORK/after") bytes"
+}
+raw_bytes_back() {
+  xclip -o -selection clipboard -t UTF8_STRING >"$WORK/after" 2>/dev/null &&
+    cmp -s "$WORK/raw" "$WORK/after"
+}
+
+# CopyQ as the desktop's clipboard manager, on the scenario's own settings. Debian's version
+# honours the password managers' mark through an automatic command, the one its author gives
+# for that (later versions do it by themselves).
+start_copyq() {
+  mkdir -p "$XDG_CONFIG_HOME/copyq"
+  cat >"$XDG_CONFIG_HOME/copyq/copyq-commands.ini" <<'INI'
+[Commands]
+1\Automatic=true
+1\Command=copyq ignore
+1\Input=x-kde-passwordManagerHint
+1\Name=Ignore secrets
+1\Remove=true
+size=1
+INI
+  copyq >"$WORK/copyq.log" 2>&1 &
+  OWN_PIDS+=($!)
+  wait_until 10 copyq count || fail "CopyQ did not start: $(cat "$WORK/copyq.log")"
+}
+copyq_history() {
+  local i
+  for ((i = 0; i < $(copyq count); i++)); do printf '%s|' "$(copyq read "$i")"; done
+}
+
+# Ten gestures, each a synonym pasted: the manager's history holds only what the user copied,
+# once.
+scenario_clipboard_manager_records_only_what_the_user_copied() {
+  start_x
+  start_tray
+  start_copyq
+  start_wordlark_ready
+  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  own_clipboard text/plain "the user's own text"
+  wait_until 5 test "$(copyq_history)" = "the user's own text|" ||
+    fail "CopyQ did not record the user's copy: $(copyq_history)"
+  local gesture
+  for gesture in 1 2 3 4 5 6 7 8 9 10; do
+    select_second_word
+    alt_right_click_in_editor
+    menu_ready || fail "no synonym menu at gesture $gesture"
+    xdotool keyup alt
+    xdotool key Down Down Return # "quick" and "fast" in turn
+    wait_until 5 no_popup_open || fail "the menu stayed open"
+    wait_until 5 clipboard_holds "the user's own text" || fail "the clipboard did not come back"
+  done
+  saved_file_is "$WORK/doc.txt" "The quick brown fox"
+  sleep 1
+  [ "$(copyq_history)" = "the user's own text|" ] || fail "CopyQ's history: $(copyq_history)"
+}
+
 "scenario_$NAME"
 no_key_left_down
 echo "PASS: $NAME"

@@ -3,12 +3,24 @@
 //   xtool close WINDOW    asks the window to close, as a window manager's close box does
 //   xtool hang SELECTION  owns the selection and never answers a request for it, until killed
 //   xtool owner SELECTION prints the selection's owner window; fails when it has none
+//   xtool slow-editor WORD SECONDS OUT
+//                         a window that copies WORD on Ctrl+C and, on Ctrl+V, reads CLIPBOARD
+//                         only SECONDS later, appending what it got to the file OUT (a slow
+//                         program's paste); prints its window once it is mapped
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <sys/select.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -60,6 +72,101 @@ int Owner(Display* display, const char* selection) {
   return owner == 0 ? 1 : 0;
 }
 
+// Answers a request for the CLIPBOARD it owns: its targets, or the word as text.
+void Serve(Display* display, const XSelectionRequestEvent& request, const std::string& word) {
+  const Atom targets = XInternAtom(display, "TARGETS", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  XSelectionEvent answer = {};
+  answer.type = SelectionNotify;
+  answer.requestor = request.requestor;
+  answer.selection = request.selection;
+  answer.target = request.target;
+  answer.time = request.time;
+  answer.property = request.property ? request.property : request.target;
+  if (request.target == targets) {
+    const Atom offered[] = {targets, utf8, XA_STRING};
+    XChangeProperty(display, request.requestor, answer.property, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(offered), 3);
+  } else if (request.target == utf8 || request.target == XA_STRING) {
+    XChangeProperty(display, request.requestor, answer.property, request.target, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(word.data()),
+                    static_cast<int>(word.size()));
+  } else {
+    answer.property = None;
+  }
+  XSendEvent(display, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&answer));
+  XFlush(display);
+}
+
+void Append(const char* path, const unsigned char* data, unsigned long size) {
+  if (FILE* out = std::fopen(path, "ab")) {
+    std::fwrite(data, 1, size, out);
+    std::fputc('\n', out);
+    std::fclose(out);
+  }
+}
+
+int SlowEditor(Display* display, const std::string& word, double delay, const char* out) {
+  using Clock = std::chrono::steady_clock;
+  const Window window =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 100, 100, 400, 200, 0, 0, 0xFFFFFF);
+  XStoreName(display, window, "slow editor");
+  XSelectInput(display, window, KeyPressMask | StructureNotifyMask);
+  XMapWindow(display, window);
+  const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  const Atom pasted = XInternAtom(display, "SLOW_EDITOR_PASTE", False);
+  std::optional<Clock::time_point> pasteAt;
+  for (;;) {
+    if (pasteAt && Clock::now() >= *pasteAt) {
+      XConvertSelection(display, clipboard, utf8, pasted, window, CurrentTime);
+      XFlush(display);
+      pasteAt.reset();
+    }
+    if (XPending(display) == 0) {
+      fd_set readable;
+      FD_ZERO(&readable);
+      FD_SET(ConnectionNumber(display), &readable);
+      timeval timeout = {1, 0};
+      if (pasteAt) {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+            *pasteAt - Clock::now());
+        timeout = {static_cast<time_t>(left.count() / 1000000),
+                   static_cast<suseconds_t>(std::max<long long>(left.count() % 1000000, 0))};
+      }
+      select(ConnectionNumber(display) + 1, &readable, nullptr, nullptr, &timeout);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == MapNotify) {
+      std::printf("0x%lx\n", window);
+      std::fflush(stdout);
+    } else if (event.type == KeyPress && (event.xkey.state & ControlMask)) {
+      const KeySym key = XLookupKeysym(&event.xkey, 0);
+      if (key == XK_c) XSetSelectionOwner(display, clipboard, window, event.xkey.time);
+      if (key == XK_v) {
+        pasteAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                     std::chrono::duration<double>(delay));
+      }
+    } else if (event.type == SelectionRequest) {
+      Serve(display, event.xselectionrequest, word);
+    } else if (event.type == SelectionNotify && event.xselection.property == pasted) {
+      Atom type;
+      int format;
+      unsigned long items, after;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(display, window, pasted, 0, 1 << 20, True, AnyPropertyType, &type,
+                             &format, &items, &after, &data) == Success && data) {
+        Append(out, data, items);
+        XFree(data);
+      }
+    } else if (event.type == SelectionNotify) {
+      Append(out, reinterpret_cast<const unsigned char*>("(nothing)"), 9);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +181,12 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && std::strcmp(argv[1], "hang") == 0) return Hang(display, argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "owner") == 0) return Owner(display, argv[2]);
-  std::fputs("usage: xtool down | close WINDOW | hang SELECTION | owner SELECTION\n", stderr);
+  if (argc == 5 && std::strcmp(argv[1], "slow-editor") == 0) {
+    return SlowEditor(display, argv[2], std::strtod(argv[3], nullptr), argv[4]);
+  }
+  std::fputs(
+      "usage: xtool down | close WINDOW | hang SELECTION | owner SELECTION"
+      " | slow-editor WORD SECONDS OUT\n",
+      stderr);
   return 2;
 }
