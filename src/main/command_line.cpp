@@ -9,8 +9,10 @@ namespace {
 constexpr std::string_view kAutostart = "--autostart";
 
 // The options without an argument.
-constexpr std::array<std::pair<std::string_view, Action>, 4> kFlags = {{
+constexpr std::array<std::pair<std::string_view, Action>, 6> kFlags = {{
     {"--tray", Action::StartInTray},
+    {"--gesture", Action::Gesture},
+    {"--print-sway-config", Action::PrintSwayConfig},
     {"--help", Action::ShowHelp},
     {"-h", Action::ShowHelp},
     {"--version", Action::ShowVersion},
@@ -65,6 +67,8 @@ Invocation ParseCommandLine(std::span<const std::string_view> args) {
       case Action::StartInTray:
       case Action::AutostartOn:
       case Action::AutostartOff:
+      case Action::Gesture:
+      case Action::PrintSwayConfig:
         break;
     }
     if (!chosenBy.empty()) {
@@ -83,10 +87,24 @@ std::string HelpText() {
          "\n"
          "  --tray              start in the tray only: no help window, no thesaurus dialog\n"
          "  --autostart on|off  start Wordlark in the tray when you log in, or no longer\n"
+         "  --gesture           show the synonym menu for the selection under the pointer,\n"
+         "                      in the running Wordlark (for a binding of your desktop)\n"
+         "  --print-sway-config print the lines for sway's configuration that make Alt and\n"
+         "                      right-click the gesture on Wayland\n"
          "  -h, --help          show this help and exit\n"
          "  --version           show the version and exit\n"
          "\n"
          "Without an option, Wordlark starts with its help window and the thesaurus dialog.\n";
+}
+
+// The press runs the program; the release must be bound too, or it reaches the program under
+// the pointer on its own.
+std::string SwayConfig(std::string_view programPath) {
+  return "# Wordlark: hold Alt and right-click a selected word for its synonyms.\n"
+         "bindsym --whole-window Mod1+button3 exec " +
+         std::string(programPath) +
+         " --gesture\n"
+         "bindsym --whole-window --release Mod1+button3 nop\n";
 }
 
 }  // namespace wl

@@ -16,6 +16,8 @@ enum class Action {
   ShowVersion,   // --version
   AutostartOn,   // --autostart on
   AutostartOff,  // --autostart off
+  Gesture,          // --gesture: the running program takes the gesture (a compositor binding)
+  PrintSwayConfig,  // --print-sway-config
   Refuse,        // anything else: the problem is told, with status kUsageError
 };
 
@@ -33,5 +35,9 @@ Invocation ParseCommandLine(std::span<const std::string_view> args);
 
 // What --help prints.
 std::string HelpText();
+
+// What --print-sway-config prints: the two lines of sway's configuration that make Alt and the
+// right button the gesture, running the program at `programPath`.
+std::string SwayConfig(std::string_view programPath);
 
 }  // namespace wl

@@ -1,5 +1,6 @@
-// The Linux program: the Qt desktop on X11, the embedded thesaurus in the word processor's
-// place with its Qt dialog, and the program over them. A failure to start is told on the
+// The Linux program: the Qt desktop on X11 (or, in a Wayland session whose compositor offers
+// what the gesture needs, the Wayland parts under Qt's windows), the embedded thesaurus in the
+// word processor's place with its Qt dialog, and the program over them. A failure to start is told on the
 // standard error and, where the display works, in a box; the exit status is then 1. The
 // command line is read first: its answers need no display. One program runs per user and
 // display: a later start shows the running one's help window and ends.
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "platform/qt/single_instance.h"
 #include "platform/qt/thesaurus_dialog.h"
 #include "platform/text.h"
+#include "platform/wayland/desktop.h"
 #include "thesaurus/application.h"
 
 namespace {
@@ -35,11 +38,14 @@ void TellOnStandardError(const std::string& description) {
   std::fprintf(stderr, "wordlark: %s\n", description.c_str());
 }
 
-int Run(wl::StartMode mode) {
-  wl::qt::Desktop desktop(wl::HelpWindowLayout());
+std::string InstanceAddress() {
+  return wl::qt::InstanceAddress(std::getenv("XDG_RUNTIME_DIR"), std::getenv("DISPLAY"), getuid());
+}
+
+template <typename Desktop>
+int RunOn(Desktop& desktop, wl::StartMode mode) {
   const bool showHelp = mode == wl::StartMode::Normal;
-  wl::qt::SingleInstance instance(
-      wl::qt::InstanceAddress(std::getenv("XDG_RUNTIME_DIR"), std::getenv("DISPLAY"), getuid()));
+  wl::qt::SingleInstance instance(InstanceAddress());
   if (instance.Claim(showHelp) == wl::qt::SingleInstance::Role::Later) {
     std::printf(showHelp ? "Wordlark is running already: its help window is shown.\n"
                          : "Wordlark is running already.\n");
@@ -58,7 +64,46 @@ int Run(wl::StartMode mode) {
       [] { return wl::thesaurus::CreateApplication(wl::qt::MakeThesaurusDialog); },
       std::move(texts));
   instance.OnShowHelp([&program] { program.ShowHelp(); });
+  if constexpr (requires { desktop.TakeGesture(); }) {
+    instance.OnGesture([&desktop] { desktop.TakeGesture(); });
+  }
   return program.Run(mode);
+}
+
+// In a Wayland session the Wayland parts are used where the compositor offers what they need;
+// elsewhere the gesture reaches X11 programs only, as it always did.
+std::unique_ptr<wl::wayland::Connection> WaylandConnection() {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  if (!display || !*display) return nullptr;
+  try {
+    return std::make_unique<wl::wayland::Connection>();
+  } catch (const wl::Failure& failure) {
+    TellOnStandardError(wl::Utf8(failure.Description()) +
+                        ": the gesture reaches X11 programs only");
+    return nullptr;
+  }
+}
+
+int Run(wl::StartMode mode) {
+  if (auto connection = WaylandConnection()) {
+    wl::wayland::Desktop desktop(wl::HelpWindowLayout(), std::move(connection));
+    return RunOn(desktop, mode);
+  }
+  wl::qt::Desktop desktop(wl::HelpWindowLayout());
+  return RunOn(desktop, mode);
+}
+
+// The binding of the compositor runs this for each gesture.
+int HandGesture() {
+  if (wl::qt::HandGestureToRunning(InstanceAddress())) return 0;
+  TellOnStandardError("Wordlark is not running: start it first");
+  return kFailed;
+}
+
+int PrintSwayConfig() {
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+  std::fputs(wl::SwayConfig(program.string()).c_str(), stdout);
+  return 0;
 }
 
 int Start(wl::StartMode mode) {
@@ -115,6 +160,10 @@ int main(int argc, char** argv) {
       return SetAutostart(true);
     case wl::Action::AutostartOff:
       return SetAutostart(false);
+    case wl::Action::Gesture:
+      return HandGesture();
+    case wl::Action::PrintSwayConfig:
+      return PrintSwayConfig();
     case wl::Action::Refuse:
       break;
   }

@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"AutostartOn", {"--autostart", "on"}, Action::AutostartOn},
         ActionCase{"AutostartOff", {"--autostart", "off"}, Action::AutostartOff},
         ActionCase{"AutostartWithEquals", {"--autostart=on"}, Action::AutostartOn},
+        ActionCase{"Gesture", {"--gesture"}, Action::Gesture},
+        ActionCase{"PrintSwayConfig", {"--print-sway-config"}, Action::PrintSwayConfig},
         // --help and --version answer where they stand, whatever follows.
         ActionCase{"HelpBeforeAnUnknownOption", {"--help", "--bogus"}, Action::ShowHelp},
         ActionCase{"VersionAfterTray", {"--tray", "--version"}, Action::ShowVersion},
@@ -83,8 +85,23 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AutostartWithEmptyValue", {"--autostart="},
                     "'--autostart' takes 'on' or 'off', not ''"},
         RefusalCase{"TwoOptions", {"--tray", "--autostart", "on"},
-                    "'--tray' and '--autostart' cannot be given together"}),
+                    "'--tray' and '--autostart' cannot be given together"},
+        RefusalCase{"GestureWithAnotherOption", {"--gesture", "--tray"},
+                    "'--gesture' and '--tray' cannot be given together"}),
     [](const auto& info) { return info.param.name; });
+
+// sway runs the program on the press and swallows the release: a release that reached the
+// program under the pointer would arrive there without its press.
+TEST(SwayConfig, BindsThePressToTheGestureAndSwallowsTheRelease) {
+  const std::string config = SwayConfig("/usr/lib/wordlark/wordlark");
+  EXPECT_NE(config.find("\nbindsym --whole-window Mod1+button3 exec /usr/lib/wordlark/wordlark "
+                        "--gesture\n"),
+            std::string::npos)
+      << config;
+  EXPECT_NE(config.find("\nbindsym --whole-window --release Mod1+button3 nop\n"),
+            std::string::npos)
+      << config;
+}
 
 // --- The autostart entry --------------------------------------------------------------------
 

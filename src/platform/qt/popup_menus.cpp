@@ -9,6 +9,10 @@
 namespace wl::qt {
 
 std::optional<MenuChoice> PopupMenus::Popup(const Menu& menu) {
+  return PopupAt(menu, QCursor::pos());
+}
+
+std::optional<MenuChoice> PopupMenus::PopupAt(const Menu& menu, QPoint where) {
   QMenu popup;
   popup.setSeparatorsCollapsible(false);
   std::map<const QAction*, MenuChoice> choices;
@@ -21,7 +25,7 @@ std::optional<MenuChoice> PopupMenus::Popup(const Menu& menu) {
     action->setEnabled(item.enabled);
     choices.emplace(action, MenuChoice{item.command, item.index});
   }
-  const QAction* chosen = popup.exec(QCursor::pos());
+  const QAction* chosen = popup.exec(where);
   const auto it = choices.find(chosen);
   if (it == choices.end()) return std::nullopt;
   return it->second;

@@ -3,7 +3,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QCoreApplication>
 #include <QString>
+#include <QTimer>
 
 namespace wl::qt {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 // carried it out.
 constexpr char kShowHelp[] = "show-help\n";
 constexpr char kNothing[] = "nothing\n";
+constexpr char kGesture[] = "gesture\n";
 constexpr char kDone[] = "done\n";
 constexpr int kTimeoutMs = 2000;
 
@@ -66,8 +69,25 @@ void SingleInstance::Answer() {
       if (request == kShowHelp && showHelp_) showHelp_();
       socket->write(kDone);
       socket->disconnectFromServer();
+      // The gesture runs its menu: not inside this socket's notification.
+      if (request == kGesture && gesture_) QTimer::singleShot(0, server_.get(), gesture_);
     });
   }
+}
+
+bool HandGestureToRunning(const std::string& address) {
+  int argc = 1;
+  char name[] = "wordlark";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication application(argc, argv);
+  QLocalSocket socket;
+  socket.connectToServer(QString::fromStdString(address));
+  if (!socket.waitForConnected(kTimeoutMs)) return false;
+  socket.write(kGesture);
+  socket.waitForBytesWritten(kTimeoutMs);
+  while (!socket.canReadLine() && socket.waitForReadyRead(kTimeoutMs)) {
+  }
+  return true;
 }
 
 }  // namespace wl::qt

@@ -25,6 +25,9 @@ class SingleInstance {
 
   // From now on each later start's request for the help window calls it, on the UI thread.
   void OnShowHelp(std::function<void()> showHelp) { showHelp_ = std::move(showHelp); }
+  // From now on each gesture handed over by `wordlark --gesture` calls it, on the UI thread,
+  // once the request has been answered.
+  void OnGesture(std::function<void()> gesture) { gesture_ = std::move(gesture); }
 
  private:
   bool HandToRunning(bool showHelp);
@@ -34,6 +37,11 @@ class SingleInstance {
   std::string address_;
   std::unique_ptr<QLocalServer> server_;
   std::function<void()> showHelp_;
+  std::function<void()> gesture_;
 };
+
+// Hands the gesture to the program running at the address; false when none runs there. Makes
+// its own Qt core application: the start that calls it shows nothing.
+bool HandGestureToRunning(const std::string& address);
 
 }  // namespace wl::qt

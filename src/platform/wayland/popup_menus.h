@@ -1,0 +1,21 @@
+// Popup menus on Wayland: Qt's menus (on XWayland, where they open exactly where they are
+// told), at the pointer's position as the overlay finds it; where it cannot, at the middle of
+// the screen.
+#pragma once
+
+#include "platform/qt/popup_menus.h"
+#include "platform/wayland/pointer_locator.h"
+
+namespace wl::wayland {
+
+class PopupMenus final : public wl::PopupMenus {
+ public:
+  explicit PopupMenus(PointerLocator& locator) : locator_(locator) {}
+  std::optional<MenuChoice> Popup(const Menu& menu) override;
+
+ private:
+  PointerLocator& locator_;
+  qt::PopupMenus menus_;
+};
+
+}  // namespace wl::wayland
