@@ -417,6 +417,68 @@ texts_of_every_kind() {
   expect_notepad_text "nought"
 }
 
+# --- Wordpad's menu bar -------------------------------------------------------------------
+
+readonly wordpad_title="pad.txt - Wine Wordpad"
+
+start_wordpad() {
+  printf 'The quick brown fox' >"$work/pad.txt"
+  wine 'C:\Program Files\Windows NT\Accessories\wordpad.exe' "$(winpath "$work/pad.txt")" \
+    >/dev/null 2>&1 &
+  wl wait-window "$wordpad_title" 20000 || fail "wordpad did not start"
+  wl move "$wordpad_title" 650 100 600 400  # beside the help window
+}
+
+# Its document is its first child window.
+wordpad_text_is() { [ "$(wl controls "$wordpad_title" | head -n 1 | cut -d ' ' -f 5- | tr -d '\r')" == "$1" ]; }
+expect_wordpad_text() {
+  wait_until 5 wordpad_text_is "$1" ||
+    fail "wordpad shows '$(wl controls "$wordpad_title" | head -n 1 | cut -d ' ' -f 5-)', expected '$1'"
+}
+
+# The pointer over wordpad's text (keys go to the window under it), "quick" selected.
+select_quick_in_wordpad() {
+  xdotool mousemove 900 400
+  xdotool key ctrl+Home ctrl+Right shift+Right shift+Right shift+Right shift+Right shift+Right
+}
+
+# After each gesture (Alt let go just before the right button, a chosen synonym, a cancelled
+# menu) wordpad's menu bar is not left in menu mode: a typed "h" lands in the document instead
+# of opening the Help menu.
+wordpad_keeps_the_keyboard() {
+  start_wordpad
+  xdotool mousemove 900 400 click 1
+  wait_until 5 foreground_is "$wordpad_title" || fail "wordpad did not become the active window"
+  select_quick_in_wordpad
+  xdotool keydown alt mousedown 3 sleep 0.3 keyup alt sleep 0.1 mouseup 3
+  sleep 0.5
+  expect "menus open after a gesture with Alt let go first" "$(wl menus)" ""
+  xdotool key h
+  expect_wordpad_text "The h brown fox"
+
+  xdotool key ctrl+a
+  xdotool type "The quick brown fox"
+  select_quick_in_wordpad
+  gesture 900 400
+  choose "$(synonym_menu 3)" 2  # the first synonym
+  expect_wordpad_text "The fast brown fox"
+  xdotool mousemove 900 400 key h
+  expect_wordpad_text "The fasth brown fox"
+
+  xdotool key ctrl+a
+  xdotool type "The quick brown fox"
+  select_quick_in_wordpad
+  gesture 900 400
+  choose "$(synonym_menu 3)" 7  # &Cancel
+  xdotool mousemove 900 400 key h
+  expect_wordpad_text "The h brown fox"
+  expect "menus open at the end" "$(wl menus)" ""
+  expect_no_key_down
+  wl post-close "$wordpad_title" || true
+  wl wait-window "Wine Wordpad" 5000 && keys_to "Wine Wordpad" n  # "Save changes to 'pad.txt'?": No
+  wl wait-gone "$wordpad_title" 10000 || fail "wordpad did not close"
+}
+
 exit_from_the_synonym_menu() {
   prepare_notepad "The quick brown fox" 4 9 "copied earlier"
   gesture
@@ -857,6 +919,7 @@ scenario "cancelled menu leaves text and clipboard" cancelled_menu_changes_nothi
 scenario "a picture on the clipboard survives" picture_on_the_clipboard_survives
 scenario "&Thesaurus... pastes the dialog's choice" thesaurus_item_pastes_the_dialogs_choice
 scenario "Unicode, ampersands, a list from 0" texts_of_every_kind
+scenario "wordpad keeps the keyboard after every kind of gesture" wordpad_keeps_the_keyboard
 scenario "E&xit Wordlark in the synonym menu" exit_from_the_synonym_menu
 scenario "Escape, Tab+Enter, Alt+X end the program" exit_by_keys
 scenario "E&xit Wordlark in the tray menu" exit_from_the_tray_menu

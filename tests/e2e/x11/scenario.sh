@@ -901,6 +901,7 @@ copyq_history() {
   local i
   for ((i = 0; i < $(copyq count); i++)); do printf '%s|' "$(copyq read "$i")"; done
 }
+copyq_history_is() { [ "$(copyq_history)" = "$1" ]; }
 
 # Ten gestures, each a synonym pasted: the manager's history holds only what the user copied,
 # once.
@@ -912,7 +913,7 @@ scenario_clipboard_manager_records_only_what_the_user_copied() {
   printf 'The quick brown fox\n' >"$WORK/doc.txt"
   start_mousepad "$WORK/doc.txt"
   own_clipboard text/plain "the user's own text"
-  wait_until 5 test "$(copyq_history)" = "the user's own text|" ||
+  wait_until 5 copyq_history_is "the user's own text|" ||
     fail "CopyQ did not record the user's copy: $(copyq_history)"
   local gesture
   for gesture in 1 2 3 4 5 6 7 8 9 10; do
