@@ -73,6 +73,9 @@ finds the base forms of inflected words. Wordlark runs on X11 (and XWayland).")
   # xdg-open opens the help window's contact page.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
       "mythes-en-us | mythes-thesaurus, hunspell-en-us | hunspell-dictionary, xdg-utils")
+  # In a Wayland session Wordlark's windows and menus run on XWayland; the Wayland parts need
+  # only libwayland-client and xkbcommon, which the shared-library dependencies bring.
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xwayland")
   set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
   # Independent of the umask of whoever builds the package.
   set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
