@@ -211,7 +211,9 @@ void Clipboard::SetTemporaryText(const std::u16string& text) {
   OpenClipboardScope open(owner_);
   Empty();
   temporary_ = text;
-  if (!SetClipboardData(CF_UNICODETEXT, nullptr)) {
+  // Offered without data, the call returns no handle also when it succeeds.
+  SetLastError(ERROR_SUCCESS);
+  if (!SetClipboardData(CF_UNICODETEXT, nullptr) && GetLastError() != ERROR_SUCCESS) {
     throw Failure(u"Can't write the clipboard: " + SystemMessage(GetLastError()));
   }
   const DWORD no = 0;
