@@ -66,7 +66,7 @@ Connection::Connection() {
   wl_display_roundtrip(display_);
   const auto missing = [](const char* name) {
     return u"the Wayland compositor does not offer " + Utf16(name) +
-           u" (it needs one of the wlroots family, such as sway or Hyprland, or KDE)";
+           u", which native Wayland programs need (sway and Hyprland offer it)";
   };
   if (!seat_) Unavailable(missing("a seat"));
   if (!dataControl_) Unavailable(missing(zwlr_data_control_manager_v1_interface.name));

@@ -6,7 +6,8 @@
 #   PROGRAM    the wordlark under test
 #   TOOLS_DIR  the folder of e2e_hands and e2e_qt_editor
 #   SCREENSHOT_DIR (environment, optional): where the screenshots go
-# NAME is EDITOR_what: mousepad_gesture_replaces_word, qt_gesture_replaces_word, ...
+# NAME is EDITOR_what (mousepad_gesture_replaces_word, qt_gesture_replaces_word, ...), or a
+# scenario without an editor.
 set -euo pipefail
 WORDLARK=$(realpath -s "$1")
 TOOLS=$(realpath "$2")
@@ -91,8 +92,19 @@ typing_after_gesture_reaches_editor() {
   saved_file_is "$WORK/doc.txt" "The faster brown fox jumps"
 }
 
+# The binding runs `wordlark --gesture` while no Wordlark runs: the user is told, status 1.
+gesture_without_running_program_is_told() {
+  start_sway
+  local status=0
+  as_user "$WORDLARK" --gesture >"$WORK/out.log" 2>&1 || status=$?
+  [ $status -eq 1 ] || fail "--gesture without a running program ended with $status"
+  grep -qx "wordlark: Wordlark is not running: start it first" "$WORK/out.log" ||
+    fail "--gesture said: $(cat "$WORK/out.log")"
+}
+
 case $NAME in
   mousepad_* | qt_*) "${NAME#*_}" ;;
+  gesture_without_running_program_is_told) "$NAME" ;;
   *) echo "unknown scenario $NAME" >&2; exit 2 ;;
 esac
 echo "PASS: $NAME"
