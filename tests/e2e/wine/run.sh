@@ -380,6 +380,24 @@ picture_on_the_clipboard_survives() {
   expect "the clipboard's formats and bytes" "$(wl clip-digest | sort)" "$before"
 }
 
+# Our text on the clipboard during a paste carries the marks that keep it out of the clipboard
+# history, the cloud clipboard and other programs' monitors; what comes back carries none.
+paste_marks_its_text() {
+  prepare_notepad "The quick brown fox" 4 9 "copied earlier"
+  wl clip-marks 15000 >"$work/marks.txt" &
+  local watcher=$!
+  wait_until 10 grep -q watching "$work/marks.txt" || fail "the clipboard watcher did not start"
+  gesture
+  choose "$(synonym_menu 3)" 2
+  expect_notepad_text "The fast brown fox"
+  wait "$watcher" || fail "no marked text on the clipboard during the paste"
+  expect "the marks of our text" "$(tail -n +2 "$work/marks.txt" | tr -d '\r')" \
+    "$(printf '%s\n' 'ExcludeClipboardContentFromMonitorProcessing -' \
+      'CanIncludeInClipboardHistory 0' 'CanUploadToCloudClipboard 0')"
+  expect_clipboard "the clipboard after the paste" "copied earlier"
+  [[ "$(wl clip-digest)" != *CanIncludeInClipboardHistory* ]] || fail "the user's clipboard came back marked"
+}
+
 thesaurus_item_pastes_the_dialogs_choice() {
   prepare_notepad "The quick brown fox" 4 9 "copied earlier"
   gesture
@@ -917,6 +935,7 @@ scenario "gesture in notepad replaces the word" gesture_replaces_a_word
 scenario "plain right-click opens notepad's own menu" plain_right_click_reaches_notepad
 scenario "cancelled menu leaves text and clipboard" cancelled_menu_changes_nothing
 scenario "a picture on the clipboard survives" picture_on_the_clipboard_survives
+scenario "our text on the clipboard is marked for the clipboard history" paste_marks_its_text
 scenario "&Thesaurus... pastes the dialog's choice" thesaurus_item_pastes_the_dialogs_choice
 scenario "Unicode, ampersands, a list from 0" texts_of_every_kind
 scenario "wordpad keeps the keyboard after every kind of gesture" wordpad_keeps_the_keyboard
