@@ -23,7 +23,12 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 wine wineboot -i >/dev/null 2>&1
 wineserver -w
 
-"$linux/bench/thesaurus_bench" "$data" >"$work/linux.txt"
-wine "$windows/bench/thesaurus_bench.exe" "Z:${data//\//\\}" | tr -d '\r' >"$work/windows.txt"
-echo "Linux (native)                                                                   | Windows build, 64-bit, under Wine"
-pr -m -t -w 190 -S' | ' "$work/linux.txt" "$work/windows.txt"
+{
+  echo "== Linux, native"
+  "$linux/bench/thesaurus_bench" "$data"
+} >"$work/linux.txt"
+{
+  echo "== Windows build (64-bit), under Wine"
+  wine "$windows/bench/thesaurus_bench.exe" "Z:${data//\//\\}" | tr -d '\r'
+} >"$work/windows.txt"
+pr -m -t -w 220 -S' | ' "$work/linux.txt" "$work/windows.txt" | expand

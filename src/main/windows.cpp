@@ -115,6 +115,12 @@ std::vector<std::string> Arguments() {
   return args;
 }
 
+int Refuse(const std::u16string& problem) {
+  Answer(u"wordlark: " + problem + u"\nTry 'wordlark --help' for more information.\n",
+         AnswerKind::Problem);
+  return wl::kUsageError;
+}
+
 }  // namespace
 
 int main() {
@@ -136,11 +142,11 @@ int main() {
       return SetSignInStart(true);
     case wl::Action::AutostartOff:
       return SetSignInStart(false);
+    case wl::Action::Gesture:
+    case wl::Action::PrintSwayConfig:
+      return Refuse(u"this option is for Wayland compositors on Linux only");
     case wl::Action::Refuse:
       break;
   }
-  Answer(u"wordlark: " + wl::Utf16(invocation.problem) +
-             u"\nTry 'wordlark --help' for more information.\n",
-         AnswerKind::Problem);
-  return wl::kUsageError;
+  return Refuse(wl::Utf16(invocation.problem));
 }

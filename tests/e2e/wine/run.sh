@@ -859,6 +859,27 @@ embedded_dialog_looks_up() {
   wl post-close "doc.txt - Notepad" || true
 }
 
+# Without data beside the program, LibreOffice's dictionaries serve: its installation as the
+# registry names it, with the English thesaurus and dictionary in share\extensions\dict-en.
+office_dictionaries() {
+  mkdir -p "$work/office/program" "$work/office/share/extensions/dict-en"
+  cp "$work/embedded/thesaurus/"* "$work/office/share/extensions/dict-en/"
+  wine reg add 'HKLM\SOFTWARE\LibreOffice\UNO\InstallPath' /ve /t REG_SZ /f \
+    /d "$(winpath "$work/office/program")" >/dev/null 2>&1
+  start_wordlark "$work/nodata"  # the thesaurus dialog at startup: a thesaurus was found
+  wl wait-gone Error 0 || fail "an error box: $(wl window-text Error)"
+  tray_menu 0
+  wl wait-window Thesaurus 5000 || fail "the tray's Thesaurus did not open the dialog"
+  keys_to Thesaurus alt+w h a p p y alt+l
+  wait_until 5 bash -c '[ "$(wine "$0" list Thesaurus 0 | head -n 1 | tr -d "\r")" == "* blessed (adj)" ]' \
+    "$work/fixtures/wltest.exe" || fail "happy shows $(dialog_list 0 | head -n 1)"
+  keys_to Thesaurus Escape
+  wl wait-gone Thesaurus 5000 || fail "the dialog did not close"
+  keys_to "Wordlark 1.0" Escape
+  expect_ended
+  wine reg delete 'HKLM\SOFTWARE\LibreOffice' /f >/dev/null 2>&1
+}
+
 uninstall() {
   expect "the sign-in start before uninstalling" "$(run_value)" "$sign_in_command"
   wine "$installed/Uninstall.exe" /S || fail "the uninstaller failed"
@@ -962,6 +983,8 @@ scenario "embedded thesaurus: &Thesaurus... opens its dialog; Replace pastes, Es
   embedded_dialog
 scenario "embedded thesaurus: the tray's dialog looks up running, and an unknown word" \
   embedded_dialog_looks_up
+scenario "embedded thesaurus: LibreOffice's dictionaries when none are beside the program" \
+  office_dictionaries
 if [ -n "$installer" ]; then
   wineserver -k 2>/dev/null || true
   wineserver -w
