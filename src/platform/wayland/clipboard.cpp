@@ -23,6 +23,9 @@ namespace {
 constexpr std::array<std::string_view, 5> kTextTypes = {
     "text/plain;charset=utf-8", "UTF8_STRING", "text/plain", "TEXT", "STRING"};
 
+// The mark that clipboard managers honour: content they do not record.
+constexpr char kManagerHint[] = "x-kde-passwordManagerHint";
+
 Clipboard& Of(void* data) {
   return *static_cast<Clipboard*>(data);
 }
@@ -243,12 +246,27 @@ std::u16string Clipboard::Text() {
   return {};
 }
 
-void Clipboard::SetText(const std::u16string& text) {
+namespace {
+
+ClipboardSnapshot TextContent(const std::u16string& text) {
   const std::string utf8 = Utf8(text);
   ClipboardSnapshot content;
   for (const std::string_view type : kTextTypes) {
     content.formats.push_back({std::string(type), {utf8.begin(), utf8.end()}});
   }
+  return content;
+}
+
+}  // namespace
+
+void Clipboard::SetText(const std::u16string& text) {
+  Publish(TextContent(text));
+}
+
+void Clipboard::SetTemporaryText(const std::u16string& text) {
+  ClipboardSnapshot content = TextContent(text);
+  const std::string_view secret = "secret";
+  content.formats.push_back({kManagerHint, {secret.begin(), secret.end()}});
   Publish(content);
 }
 

@@ -47,7 +47,7 @@ class Desktop {
   EventLoop loop_{clipboard_};
   qt::Window window_;
   PointerLocator locator_{*connection_};
-  PopupMenus menus_{locator_};
+  PopupMenus menus_{*connection_, locator_};
   qt::MessageBoxes boxes_;
   qt::TrayIcon tray_;
   Keyboard keyboard_{*connection_};

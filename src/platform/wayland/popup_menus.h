@@ -1,6 +1,7 @@
 // Popup menus on Wayland: Qt's menus (on XWayland, where they open exactly where they are
 // told), at the pointer's position as the overlay finds it; where it cannot, at the middle of
-// the screen.
+// the screen. A menu returns once the compositor has taken it away: the keyboard is then the
+// program's again, and keys sent for the choice reach it.
 #pragma once
 
 #include "platform/qt/popup_menus.h"
@@ -10,10 +11,12 @@ namespace wl::wayland {
 
 class PopupMenus final : public wl::PopupMenus {
  public:
-  explicit PopupMenus(PointerLocator& locator) : locator_(locator) {}
+  PopupMenus(Connection& connection, PointerLocator& locator)
+      : connection_(connection), locator_(locator) {}
   std::optional<MenuChoice> Popup(const Menu& menu) override;
 
  private:
+  Connection& connection_;
   PointerLocator& locator_;
   qt::PopupMenus menus_;
 };

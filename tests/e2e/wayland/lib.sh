@@ -213,9 +213,15 @@ area_plain() {
 }
 editor_menu_open() { ! area_plain "$@"; }
 
-# Saves the editor's text and waits until the file says what it should.
+# The editor's title marks its text as changed ("*"): our paste has reached it. Our keys come
+# from a keyboard of their own, so the hands' next keys could otherwise overtake them.
+editor_changed() { focused_window | cut -f2 | grep -qF '*'; }
+
+# Saves the editor's text, once our paste has changed it, and waits until the file says what
+# it should.
 saved_file_is() {
   local file=$1 expected=$2
+  wait_until 5 editor_changed || fail "the editor's text did not change"
   hands key ctrl+s
   wait_until 5 grep -qxF "$expected" "$file" || fail "the file holds '$(cat "$file")', not '$expected'"
 }

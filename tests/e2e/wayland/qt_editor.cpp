@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTextDocument>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -14,11 +15,16 @@ int main(int argc, char** argv) {
   QPlainTextEdit editor;
   QFile file(path);
   if (file.open(QIODevice::ReadOnly)) editor.setPlainText(QString::fromUtf8(file.readAll()));
-  editor.setWindowTitle(QFileInfo(path).fileName() + " - qt_editor");
+  // "*" in the title once the text changes, as mousepad shows it: the scenarios wait for it.
+  editor.setWindowTitle(QFileInfo(path).fileName() + "[*] - qt_editor");
+  QObject::connect(editor.document(), &QTextDocument::modificationChanged, &editor,
+                   &QWidget::setWindowModified);
   QShortcut save(QKeySequence::Save, &editor);
   QObject::connect(&save, &QShortcut::activated, [&] {
     QFile out(path);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(editor.toPlainText().toUtf8());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    out.write(editor.toPlainText().toUtf8());
+    editor.document()->setModified(false);
   });
   editor.resize(640, 400);
   editor.show();

@@ -86,6 +86,7 @@ typing_after_gesture_reaches_editor() {
   hands key Down
   hands key Return
   wait_until 5 no_menu_of_ours || fail "the menu stayed open"
+  wait_until 5 editor_changed || fail "the synonym did not reach the editor"
   hands type "er"
   hands key End
   hands type " jumps"
