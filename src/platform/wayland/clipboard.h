@@ -35,9 +35,8 @@ class Clipboard final : public wl::Clipboard {
 
   std::u16string Text() override;
   void SetText(const std::u16string& text) override;
-  // Marked for clipboard managers. Its fetches are not counted: GTK fetches a new clipboard's
-  // text before any paste, so a count would give the clipboard back before the paste read it;
-  // the paste keeps the text there for a fixed pause instead.
+  // Marked for clipboard managers. Its fetches are not counted: the paste keeps the text there
+  // for a fixed pause.
   void SetTemporaryText(const std::u16string& text) override;
   ClipboardSnapshot Save() override;
   void Restore(const ClipboardSnapshot& snapshot) override;
