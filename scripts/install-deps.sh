@@ -15,18 +15,10 @@ packages=(
   # ... its Wayland parts: libwayland-client, xkbcommon, wayland-scanner and the protocol files
   # (wlroots' ones as plain files in librust-wayland-protocols-dev)
   libwayland-dev libxkbcommon-dev wayland-protocols librust-wayland-protocols-dev
-  # ... its Wayland parts: libwayland-client, xkbcommon, wayland-scanner and the protocol files
-  # (wlroots' ones as plain files in librust-wayland-protocols-dev)
-  libwayland-dev libxkbcommon-dev wayland-protocols librust-wayland-protocols-dev
   # fonts of the help window (metric-compatible with the window's faces)
   fonts-liberation fonts-dejavu-core
   # end-to-end tests: a headless X server, a tray host, a foreign editor, the user's hands
   xvfb xauth x11-utils x11-xserver-utils xdotool xclip trayer mousepad
-  # ... and on Wayland: a headless sway with XWayland, screenshots, the clipboard's tools, Qt's
-  # Wayland platform for the Qt editor, jq for sway's window tree
-  sway xwayland grim wl-clipboard qt6-wayland jq
-  # ... and a terminal, which the gesture must neither interrupt nor type into
-  xterm
   # ... and a terminal, which the gesture must neither interrupt nor type into
   xterm
   # ... and on Wayland: a headless sway with XWayland, screenshots, the clipboard's tools, Qt's
