@@ -412,7 +412,10 @@ thesaurus_item_pastes_the_dialogs_choice() {
   gesture
   choose "$(synonym_menu 3)" 5  # &Thesaurus...
   wl wait-window "Stand-in Thesaurus" 5000 || fail "&Thesaurus... did not open the dialog"
-  keys_to "Stand-in Thesaurus" Escape  # closed without a choice: the selection goes back
+  # Closed without a choice: the selection goes back. Cancel is clicked, not Escape pressed:
+  # Escape's release reaches X after the dialog is gone, and Wine then may never see it (the
+  # keys-held check below once read Escape as held), a Wine effect with no Windows match.
+  click_control "Stand-in Thesaurus" Cancel
   expect_notepad_text "The quick brown fox"
   expect_clipboard "the clipboard" "copied earlier"
   expect_no_key_down
