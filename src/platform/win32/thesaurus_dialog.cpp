@@ -92,7 +92,9 @@ class DialogTemplate {
 
  private:
   void Word(WORD word) { words_.push_back(word); }
-  void Words(std::initializer_list<WORD> words) { words_.insert(words_.end(), words); }
+  void Words(std::initializer_list<WORD> words) {
+    for (WORD word : words) Word(word);  // GCC 12 warns, wrongly, on an insert of a list
+  }
   void Double(DWORD value) { Words({LOWORD(value), HIWORD(value)}); }
   void Text(const char16_t* text) {
     for (; *text; ++text) Word(*text);

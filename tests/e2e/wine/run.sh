@@ -16,7 +16,7 @@
 # Every wait is a polled condition with a timeout. The help window and the screen at every DPI
 # are kept in BUILD_DIR/e2e-wine as PNG; on a failure, also the screen, the stand-in's log and
 # the program's output.
-set -euo pipefail
+set -Eeuo pipefail
 cd "$(dirname "$0")/../../.."
 build=$(realpath "${1:-build/win64}")
 installer=${2:+$(realpath "$2")}
@@ -27,7 +27,17 @@ run_started=$SECONDS
 
 # --- Plumbing ---------------------------------------------------------------------------
 
+# A command that fails outside any check ends the run through set -e without a word: the
+# last one is remembered (in this shell; command substitutions keep theirs) and named at exit.
+failed_command=
+reported=
+trap 'failed_command="line $LINENO: $BASH_COMMAND (status $?)"' ERR
+
 cleanup() {
+  local status=$?
+  if [ "$status" -ne 0 ] && [ -z "$reported" ]; then
+    log "FAIL: the run ended with status $status${failed_command:+ at $failed_command}"
+  fi
   wineserver -k 2>/dev/null || true  # also ends a stuck popup or box
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
@@ -37,6 +47,7 @@ trap cleanup EXIT
 log() { printf '%s\n' "$*"; }
 
 fail() {
+  reported=yes
   log "FAIL: $*"
   keep_screenshot screen || true
   cp "$work/standin.log" "$work/wordlark.out" "$artifacts/" 2>/dev/null || true
