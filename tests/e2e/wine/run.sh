@@ -843,8 +843,10 @@ embedded_dialog() {
   gesture
   choose "$(synonym_menu 17)" 19
   wl wait-window Thesaurus 5000 || fail "&Thesaurus... did not open the dialog"
-  keys_to Thesaurus Escape
-  wl wait-gone Thesaurus 5000 || fail "Escape did not close the dialog"
+  # Cancel clicked, as with the stand-in's dialog: a lost Escape release would read as held.
+  # Escape closing the dialog is checked from the tray below.
+  click_control Thesaurus Cancel
+  wl wait-gone Thesaurus 5000 || fail "Cancel did not close the dialog"
   expect_notepad_text "I am happy today"
   expect_no_key_down
 }
@@ -993,7 +995,7 @@ scenario "Windows' file reader of the thesaurus: the unit tests both systems sha
 scenario "embedded thesaurus: no message, the gesture replaces a word and an inflected one" \
   embedded_gesture
 scenario "embedded thesaurus: a picture on the clipboard survives" embedded_picture_survives
-scenario "embedded thesaurus: &Thesaurus... opens its dialog; Replace pastes, Escape keeps" \
+scenario "embedded thesaurus: &Thesaurus... opens its dialog; Replace pastes, Cancel keeps" \
   embedded_dialog
 scenario "embedded thesaurus: the tray's dialog looks up running, and an unknown word" \
   embedded_dialog_looks_up
