@@ -12,6 +12,7 @@
 
 #include "platform/qt/backend.h"
 #include "platform/qt/event_loop.h"
+#include "platform/scoped_flag.h"
 #include "platform/text.h"
 
 namespace wl::qt {
@@ -77,20 +78,6 @@ class Clipboard::TemporaryText final : public QMimeData {
   Clipboard& clipboard_;
 };
 
-// Around our own reads of what we own: they are not a paste.
-class Clipboard::OwnRead {
- public:
-  explicit OwnRead(Clipboard& clipboard)
-      : clipboard_(clipboard), outer_(std::exchange(clipboard.readingOurOwn_, true)) {}
-  ~OwnRead() { clipboard_.readingOurOwn_ = outer_; }
-  OwnRead(const OwnRead&) = delete;
-  OwnRead& operator=(const OwnRead&) = delete;
-
- private:
-  Clipboard& clipboard_;
-  bool outer_;
-};
-
 // Connected first, so that every later connection to the change signal sees the new count.
 Clipboard::Clipboard()
     : clipboard_(*QGuiApplication::clipboard()),
@@ -153,7 +140,7 @@ void Clipboard::CountOurWrite() {
 // Our own text comes from Qt, without asking the X server.
 std::u16string Clipboard::Text() {
   if (clipboard_.ownsClipboard()) {
-    const OwnRead own(*this);
+    const ScopedFlag own(readingOurOwn_);  // our own read of what we own is not a paste
     return FromQString(clipboard_.text(QClipboard::Clipboard));
   }
   return ForeignText();
@@ -211,7 +198,7 @@ ClipboardSnapshot Clipboard::Save() {
 
 // What we put there ourselves, as we put it.
 ClipboardSnapshot Clipboard::SaveOwn() {
-  const OwnRead own(*this);
+  const ScopedFlag own(readingOurOwn_);  // not a paste
   ClipboardSnapshot snapshot;
   const QMimeData* data = clipboard_.mimeData(QClipboard::Clipboard);
   if (!data) return snapshot;

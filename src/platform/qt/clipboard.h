@@ -56,7 +56,6 @@ class Clipboard final : public wl::Clipboard {
   };
 
   class TemporaryText;
-  class OwnRead;
 
   void Clear();
   void CountRead();

@@ -2,10 +2,10 @@
 
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/scoped_flag.h"
 #include "platform/text.h"
 
 namespace wl::win32 {
@@ -120,20 +120,6 @@ HWND CreateOwner(LPVOID self, WNDPROC procedure) {
 
 }  // namespace
 
-// Around our own reads of the clipboard: a text of ours that they render is no paste.
-class Clipboard::OwnRead {
- public:
-  explicit OwnRead(Clipboard& clipboard)
-      : clipboard_(clipboard), outer_(std::exchange(clipboard.readingOurOwn_, true)) {}
-  ~OwnRead() { clipboard_.readingOurOwn_ = outer_; }
-  OwnRead(const OwnRead&) = delete;
-  OwnRead& operator=(const OwnRead&) = delete;
-
- private:
-  Clipboard& clipboard_;
-  bool outer_;
-};
-
 Clipboard::Clipboard()
     : owner_(CreateOwner(this, Procedure)),
       excludeFromMonitors_(
@@ -189,7 +175,7 @@ void Clipboard::RenderBeforeExit() {
 }
 
 std::u16string Clipboard::Text() {
-  const OwnRead own(*this);
+  const ScopedFlag own(readingOurOwn_);  // a text of ours that our own read renders is no paste
   OpenClipboardScope open(owner_);
   HANDLE handle = GetClipboardData(CF_UNICODETEXT);
   if (!handle) return {};
@@ -224,7 +210,7 @@ void Clipboard::SetTemporaryText(const std::u16string& text) {
 
 // Every format as it is, marks included.
 ClipboardSnapshot Clipboard::Save() {
-  const OwnRead own(*this);
+  const ScopedFlag own(readingOurOwn_);  // not a paste
   OpenClipboardScope open(owner_);
   ClipboardSnapshot snapshot;
   for (UINT format = EnumClipboardFormats(0); format; format = EnumClipboardFormats(format)) {

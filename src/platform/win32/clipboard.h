@@ -34,7 +34,6 @@ class Clipboard final : public wl::Clipboard {
   std::optional<uint64_t> ReadCount() override { return reads_; }
 
  private:
-  class OwnRead;
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void Render();
   void RenderBeforeExit();
