@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace wl::qt {
 namespace {
@@ -51,33 +52,40 @@ bool BlockUntil(QEventLoop& loop, double seconds, const std::function<bool()>& o
   return over();
 }
 
-int EventLoop::Run() {
+int ToolkitEventLoop::Run() {
   return QApplication::exec();
 }
 
-double EventLoop::Now() {
+double ToolkitEventLoop::Now() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-void EventLoop::ProcessPendingEvents() {
+void ToolkitEventLoop::ProcessPendingEvents() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void EventLoop::WaitFor(double seconds) {
+void ToolkitEventLoop::WaitFor(double seconds) {
   QEventLoop loop;
   BlockUntil(loop, seconds, [] { return false; });
 }
 
-// The clipboard counts each change before the toolkit's signal reaches this wait.
-bool EventLoop::WaitForClipboardChange(uint64_t since, double seconds) {
+// The clipboard counts each change before it tells the watch.
+bool ToolkitEventLoop::WaitForClipboardChange(uint64_t since, double seconds) {
   const auto changed = [&] { return clipboard_.ChangeCount() != since; };
   QEventLoop loop;
-  QObject::connect(&clipboard_.Toolkit(), &QClipboard::changed, &loop, [&] {
+  const ChangeWatch watch = WatchChanges([&] {
     if (changed()) loop.quit();
   });
   return BlockUntil(loop, seconds, changed);
+}
+
+// The clipboard counts each change before the toolkit's signal reaches the watch.
+ToolkitEventLoop::ChangeWatch EventLoop::WatchChanges(std::function<void()> changed) {
+  const QMetaObject::Connection connection =
+      QObject::connect(&clipboard_.Toolkit(), &QClipboard::changed, std::move(changed));
+  return ChangeWatch([connection] { QObject::disconnect(connection); });
 }
 
 }  // namespace wl::qt

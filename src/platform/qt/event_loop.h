@@ -1,9 +1,13 @@
 // The UI thread's event loop on Qt: the application's own loop, and waits that block in an
-// event loop of their own until a timer or the clipboard's change ends them.
+// event loop of their own until a timer or the clipboard's change ends them. The X11 and the
+// Wayland desktop share it; they differ only in the clipboard whose changes end a wait.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 
+#include "platform/clipboard.h"
 #include "platform/event_loop.h"
 #include "platform/qt/clipboard.h"
 
@@ -16,20 +20,48 @@ namespace wl::qt {
 // hold quits the loop.
 bool BlockUntil(QEventLoop& loop, double seconds, const std::function<bool()>& over);
 
-class EventLoop final : public wl::EventLoop {
+// The toolkit's loop over a clipboard that tells of its changes in its own way.
+class ToolkitEventLoop : public wl::EventLoop {
  public:
-  explicit EventLoop(Clipboard& clipboard) : clipboard_(clipboard) {}
-
   int Run() override;
   double Now() override;
   void ProcessPendingEvents() override;
   void WaitFor(double seconds) override;
-  bool WaitForClipboardChange(uint64_t since, double seconds) override;
+  bool WaitForClipboardChange(uint64_t since, double seconds) final;
+
+ protected:
+  explicit ToolkitEventLoop(wl::Clipboard& clipboard) : clipboard_(clipboard) {}
+
+  // A watch on the clipboard's changes, for as long as one wait lasts: ends when it goes.
+  class ChangeWatch {
+   public:
+    explicit ChangeWatch(std::function<void()> end) : end_(std::move(end)) {}
+    ~ChangeWatch() { end_(); }
+    ChangeWatch(const ChangeWatch&) = delete;
+    ChangeWatch& operator=(const ChangeWatch&) = delete;
+
+   private:
+    std::function<void()> end_;
+  };
+  // Has `changed` called each time the clipboard has counted a change, while the watch lives.
+  virtual ChangeWatch WatchChanges(std::function<void()> changed) = 0;
+
+ private:
+  wl::Clipboard& clipboard_;
+};
+
+// On X11 the toolkit's clipboard signals each change, and reads of our text are counted.
+class EventLoop final : public ToolkitEventLoop {
+ public:
+  explicit EventLoop(Clipboard& clipboard) : ToolkitEventLoop(clipboard), clipboard_(clipboard) {}
+
   bool WaitForClipboardRead(uint64_t since, double seconds) override {
     return clipboard_.AwaitRead(since, seconds);
   }
 
  private:
+  ChangeWatch WatchChanges(std::function<void()> changed) override;
+
   Clipboard& clipboard_;
 };
 

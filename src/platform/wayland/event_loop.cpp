@@ -1,43 +1,17 @@
 #include "platform/wayland/event_loop.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <chrono>
-
-#include "platform/qt/event_loop.h"
+#include <utility>
 
 namespace wl::wayland {
 
-int EventLoop::Run() {
-  return QApplication::exec();
-}
-
-double EventLoop::Now() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-void EventLoop::ProcessPendingEvents() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void EventLoop::WaitFor(double seconds) {
-  QEventLoop loop;
-  qt::BlockUntil(loop, seconds, [] { return false; });
-}
-
-// The clipboard counts each change before it calls its listener.
-bool EventLoop::WaitForClipboardChange(uint64_t since, double seconds) {
-  const auto changed = [&] { return clipboard_.ChangeCount() != since; };
-  QEventLoop loop;
-  auto outer = clipboard_.OnChange([&] {
-    if (changed()) loop.quit();
+// The clipboard calls one listener; a wait inside another one takes it over for its time and
+// then gives it back, with a call: a change within the inner wait may end the outer one.
+qt::ToolkitEventLoop::ChangeWatch EventLoop::WatchChanges(std::function<void()> changed) {
+  std::function<void()> outer = clipboard_.OnChange(std::move(changed));
+  return ChangeWatch([this, outer = std::move(outer)] {
+    clipboard_.OnChange(outer);
+    if (outer) outer();
   });
-  const bool result = qt::BlockUntil(loop, seconds, changed);
-  clipboard_.OnChange(outer);
-  if (outer) outer();  // a change within this wait may end the wait around it
-  return result;
 }
 
 }  // namespace wl::wayland

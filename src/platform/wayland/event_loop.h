@@ -2,22 +2,18 @@
 // connection's events, with the clipboard waits on the data-control clipboard.
 #pragma once
 
-#include "platform/event_loop.h"
+#include "platform/qt/event_loop.h"
 #include "platform/wayland/clipboard.h"
 
 namespace wl::wayland {
 
-class EventLoop final : public wl::EventLoop {
+class EventLoop final : public qt::ToolkitEventLoop {
  public:
-  explicit EventLoop(Clipboard& clipboard) : clipboard_(clipboard) {}
-
-  int Run() override;
-  double Now() override;
-  void ProcessPendingEvents() override;
-  void WaitFor(double seconds) override;
-  bool WaitForClipboardChange(uint64_t since, double seconds) override;
+  explicit EventLoop(Clipboard& clipboard) : ToolkitEventLoop(clipboard), clipboard_(clipboard) {}
 
  private:
+  ChangeWatch WatchChanges(std::function<void()> changed) override;
+
   Clipboard& clipboard_;
 };
 
