@@ -29,22 +29,31 @@ Application::Application() {
 
 Application::~Application() = default;
 
-Desktop::Desktop(const FormLayout& windowLayout)
+CommonFacilities::CommonFacilities(const FormLayout& windowLayout)
     : window_(windowLayout),
-      termination_([this] { window_.RequestClose(CloseReason::TaskManager); }),
-      facilities_{.loop = loop_,
-                  .window = window_,
-                  .menus = menus_,
-                  .boxes = boxes_,
-                  .tray = tray_,
-                  .keyboard = keyboard_,
-                  .clipboard = clipboard_,
-                  .focus = focus_,
-                  .hook = hook_,
-                  .shell = shell_} {
+      termination_([this] { window_.RequestClose(CloseReason::TaskManager); }) {
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window_,
                    [this](QSessionManager&) { window_.RequestClose(CloseReason::SessionEnd); });
 }
+
+wl::Desktop CommonFacilities::With(wl::EventLoop& loop, wl::PopupMenus& menus,
+                                   wl::Keyboard& keyboard, wl::Clipboard& clipboard,
+                                   wl::Focus& focus, wl::HookLibrary& hook) {
+  return {.loop = loop,
+          .window = window_,
+          .menus = menus,
+          .boxes = boxes_,
+          .tray = tray_,
+          .keyboard = keyboard,
+          .clipboard = clipboard,
+          .focus = focus,
+          .hook = hook,
+          .shell = shell_};
+}
+
+Desktop::Desktop(const FormLayout& windowLayout)
+    : common_(windowLayout),
+      facilities_(common_.With(loop_, menus_, keyboard_, clipboard_, focus_, hook_)) {}
 
 // X11 keeps a clipboard only while its owner runs: what the user had there before a gesture,
 // which we gave back and so own, would be gone with us unless the manager takes it.

@@ -35,6 +35,25 @@ class Application {
   std::unique_ptr<QApplication> app_;
 };
 
+// What both Linux desktops take from Qt: the help window, the boxes, the tray and the shell.
+// The window is closed on a termination signal and at the end of the session.
+class CommonFacilities {
+ public:
+  // The window is rendered from the layout, which must outlive the facilities.
+  explicit CommonFacilities(const FormLayout& windowLayout);
+
+  // All the facilities, with the desktop's own.
+  wl::Desktop With(wl::EventLoop& loop, wl::PopupMenus& menus, wl::Keyboard& keyboard,
+                   wl::Clipboard& clipboard, wl::Focus& focus, wl::HookLibrary& hook);
+
+ private:
+  Window window_;
+  MessageBoxes boxes_;
+  TrayIcon tray_;
+  Shell shell_;
+  Termination termination_;
+};
+
 class Desktop {
  public:
   // The window is rendered from the layout, which must outlive the desktop.
@@ -52,15 +71,11 @@ class Desktop {
   Application application_;
   Clipboard clipboard_;
   EventLoop loop_{clipboard_};
-  Window window_;
+  CommonFacilities common_;
   PopupMenus menus_;
-  MessageBoxes boxes_;
-  TrayIcon tray_;
   Keyboard keyboard_;
   Focus focus_;
   HookLibrary hook_;
-  Shell shell_;
-  Termination termination_;
   wl::Desktop facilities_;
 };
 

@@ -45,16 +45,12 @@ class Desktop {
   std::unique_ptr<Connection> connection_;
   Clipboard clipboard_{*connection_};
   EventLoop loop_{clipboard_};
-  qt::Window window_;
+  qt::CommonFacilities common_;
   PointerLocator locator_{*connection_};
   PopupMenus menus_{*connection_, locator_};
-  qt::MessageBoxes boxes_;
-  qt::TrayIcon tray_;
   Keyboard keyboard_{*connection_};
   Focus focus_;
   GestureSource gesture_{keyboard_};
-  qt::Shell shell_;
-  qt::Termination termination_;
   wl::Desktop facilities_;
 };
 
