@@ -65,8 +65,26 @@ keep_screenshot() {  # NAME [TITLE]
     rm -f "$artifacts/$1.bmp"
 }
 
-# The tests' eyes inside Wine (fixtures/wltest.cpp). Its output keeps the texts exactly.
-wl() { wine "$work/fixtures/wltest.exe" "$@"; }
+# The tests' eyes inside Wine (fixtures/wltest.cpp). Its output keeps the texts exactly. Its
+# status is the one it writes down: Wine's loader at times fails an assertion of its own as a
+# process ends ("Inconsistency detected by ld.so", status 127), after the work is done.
+wl() {
+  local status_file status=0
+  status_file=$(mktemp "$work/status.XXXXXX")
+  WLTEST_STATUS=$(winpath "$status_file") wine "$work/fixtures/wltest.exe" "$@" || status=$?
+  [ -s "$status_file" ] && status=$(<"$status_file")
+  rm -f "$status_file"
+  return "$status"
+}
+
+# The program run from the command line by its Windows path (the one it records for the
+# sign-in start), its exit code read by the tests' eyes (as above).
+run_program() {  # PATH [ARG...]
+  wl run "$@"
+}
+
+# Registry edits, done again when Wine's loader failed at the end (as above): they are idempotent.
+reg() { wine reg "$@" >/dev/null 2>&1 || wine reg "$@" >/dev/null 2>&1; }
 
 # Polls a shell condition: until CONDITION holds, at most SECONDS.
 wait_until() {
@@ -530,11 +548,11 @@ second_start() {
   keys_to "Wordlark 1.0" Return
   help_hidden
   local status=0
-  timeout 60 wine "$app/wordlark.exe" --tray >>"$work/wordlark.out" 2>&1 || status=$?
+  run_program "$app_path" --tray >>"$work/wordlark.out" 2>&1 || status=$?
   expect "the status of a second start in the tray" "$status" 0
   sleep 1
   wl wait-gone "Wordlark 1.0" 0 || fail "a second start in the tray showed the help window"
-  timeout 60 wine "$app/wordlark.exe" >>"$work/wordlark.out" 2>&1 || status=$?
+  run_program "$app_path" >>"$work/wordlark.out" 2>&1 || status=$?
   expect "the status of a second start" "$status" 0
   help_shown
   running || fail "the running program ended"
@@ -647,7 +665,7 @@ silent_install() {
   expect "the sign-in start after installing" "$(run_value)" "$sign_in_command"
   # Off until the scenario of its own: each new session (the end of one, a change of DPI) would
   # start one more program.
-  wine "$installed/wordlark.exe" --autostart off >/dev/null || fail "--autostart off failed"
+  run_program "$installed_path" --autostart off >/dev/null || fail "--autostart off failed"
   expect "the installer's sign-in start after --autostart off" "$(run_value)" ""
 }
 
@@ -655,12 +673,12 @@ silent_install() {
 # command line refused ends with 2 and changes nothing.
 command_line() {
   local out status
-  out=$(wine "$app/wordlark.exe" --version | tr -d '\r') || fail "--version did not end with 0"
+  out=$(run_program "$app_path" --version | tr -d '\r') || fail "--version did not end with 0"
   expect "--version" "$out" "Wordlark 1.0"
-  out=$(wine "$app/wordlark.exe" --help | tr -d '\r') || fail "--help did not end with 0"
+  out=$(run_program "$app_path" --help | tr -d '\r') || fail "--help did not end with 0"
   expect "--help's first line" "$(head -n 1 <<<"$out")" "Usage: wordlark [OPTION]"
   status=0
-  out=$(wine "$app/wordlark.exe" --no-such-option 2>&1) || status=$?
+  out=$(run_program "$app_path" --no-such-option 2>&1) || status=$?
   expect "the status of an unknown option" "$status" 2
   [[ "$out" == *"unknown option '--no-such-option'"* ]] || fail "an unknown option says: $out"
 
@@ -680,7 +698,7 @@ command_line() {
 # again, and the value stays for the uninstaller to remove.
 sign_in_start() {
   local command="\"$app_path\" --tray"
-  wine "$app/wordlark.exe" --autostart on >/dev/null || fail "--autostart on failed"
+  run_program "$app_path" --autostart on >/dev/null || fail "--autostart on failed"
   expect "the sign-in start after --autostart on" "$(run_value)" "$command"
   wineserver -k 2>/dev/null || true  # the session ends
   wineserver -w
@@ -695,14 +713,14 @@ sign_in_start() {
   tray_menu 4  # E&xit Wordlark
   expect_ended_cleanly
 
-  wine "$app/wordlark.exe" --autostart off >/dev/null || fail "--autostart off failed"
+  run_program "$app_path" --autostart off >/dev/null || fail "--autostart off failed"
   expect "the sign-in start after --autostart off" "$(run_value)" ""
-  wine "$app/wordlark.exe" --autostart on >/dev/null || fail "--autostart on failed"
+  run_program "$app_path" --autostart on >/dev/null || fail "--autostart on failed"
   expect "the sign-in start after --autostart on again" "$(run_value)" "$command"
 }
 
 set_dpi() {  # the session's DPI, as the display settings set it; the desktop starts anew
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f
   wineserver -k 2>/dev/null || true
   wineserver -w
 }
@@ -880,8 +898,8 @@ embedded_dialog_looks_up() {
 office_dictionaries() {
   mkdir -p "$work/office/program" "$work/office/share/extensions/dict-en"
   cp "$work/embedded/thesaurus/"* "$work/office/share/extensions/dict-en/"
-  wine reg add 'HKLM\SOFTWARE\LibreOffice\UNO\InstallPath' /ve /t REG_SZ /f \
-    /d "$(winpath "$work/office/program")" >/dev/null 2>&1
+  reg add 'HKLM\SOFTWARE\LibreOffice\UNO\InstallPath' /ve /t REG_SZ /f \
+    /d "$(winpath "$work/office/program")"
   start_wordlark "$work/nodata"  # the thesaurus dialog at startup: a thesaurus was found
   wl wait-gone Error 0 || fail "an error box: $(wl window-text Error)"
   tray_menu 0
@@ -893,7 +911,7 @@ office_dictionaries() {
   wl wait-gone Thesaurus 5000 || fail "the dialog did not close"
   keys_to "Wordlark 1.0" Escape
   expect_ended
-  wine reg delete 'HKLM\SOFTWARE\LibreOffice' /f >/dev/null 2>&1
+  reg delete 'HKLM\SOFTWARE\LibreOffice' /f
 }
 
 uninstall() {
@@ -943,19 +961,19 @@ new_prefix() {
   wine wineboot -i >/dev/null 2>&1
   wineserver -w
   # Without a window manager Wine draws the frames itself, so the close box can be clicked.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
+  reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
 }
 
 prefix_started=$SECONDS
 new_prefix
 wine regsvr32 /s "$(winpath "$work/fixtures/standin.dll")" || { log "regsvr32 failed"; exit 1; }
 # The browser: the shell opens http addresses with the tests' helper, which writes them down.
-wine reg add 'HKCR\http\shell\open\command' /ve /t REG_SZ /f /d \
-  "\"$(winpath "$work/fixtures/wltest.exe")\" record-url \"$(winpath "$work/url.txt")\" \"%1\"" \
-  >/dev/null 2>&1
+reg add 'HKCR\http\shell\open\command' /ve /t REG_SZ /f /d \
+  "\"$(winpath "$work/fixtures/wltest.exe")\" record-url \"$(winpath "$work/url.txt")\" \"%1\""
 contact_url=$(sed -n 's/^WORDLARK_CONTACT_URL:STRING=//p' "$build/CMakeCache.txt")
 installed="$WINEPREFIX/drive_c/Program Files/Wordlark"
+installed_path='C:\Program Files\Wordlark\wordlark.exe'  # as the installed program finds itself
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Wordlark.lnk"
 prefix_seconds=$((SECONDS - prefix_started))
 log "Wine prefix ready in ${prefix_seconds}s"
@@ -963,7 +981,7 @@ log "Wine prefix ready in ${prefix_seconds}s"
 if [ -n "$installer" ]; then
   scenario "silent install: files, shortcut, uninstall entry, sign-in start" silent_install
   app=$installed
-  app_path='C:\Program Files\Wordlark\wordlark.exe'
+  app_path=$installed_path
 fi
 
 scenario "startup, contact link, OK, Enter, close box, Alt+F4, tray double-click" startup_and_window
