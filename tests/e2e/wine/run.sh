@@ -427,6 +427,24 @@ paste_marks_its_text() {
   [[ "$(wl clip-digest)" != *CanIncludeInClipboardHistory* ]] || fail "the user's clipboard came back marked"
 }
 
+# A program that reads the clipboard a second after Ctrl+V still pastes the synonym, and the
+# user's clipboard comes back once it has read it.
+slow_program_pastes_the_synonym() {
+  wl slow-editor quick 1000 "$(winpath "$work/pasted.txt")" &
+  local editor=$!
+  wl wait-window "slow editor" 10000 || fail "the slow editor did not start"
+  xdotool mousemove 600 400 click 1  # makes it active
+  wl clip-set-text "copied earlier"
+  gesture 600 400
+  choose "$(synonym_menu 3)" 2  # the first synonym
+  wait_until 5 test -s "$work/pasted.txt" || fail "the slow editor pasted nothing"
+  expect "what the slow editor pasted" "$(cat "$work/pasted.txt")" fast
+  expect_clipboard "the clipboard after the slow paste" "copied earlier"
+  expect_no_key_down
+  wl post-close "slow editor"
+  wait "$editor" || fail "the slow editor failed"
+}
+
 thesaurus_item_pastes_the_dialogs_choice() {
   prepare_notepad "The quick brown fox" 4 9 "copied earlier"
   gesture
@@ -991,6 +1009,8 @@ scenario "plain right-click opens notepad's own menu" plain_right_click_reaches_
 scenario "cancelled menu leaves text and clipboard" cancelled_menu_changes_nothing
 scenario "a picture on the clipboard survives" picture_on_the_clipboard_survives
 scenario "our text on the clipboard is marked for the clipboard history" paste_marks_its_text
+scenario "a program that reads the clipboard a second late pastes the synonym" \
+  slow_program_pastes_the_synonym
 scenario "&Thesaurus... pastes the dialog's choice" thesaurus_item_pastes_the_dialogs_choice
 scenario "Unicode, ampersands, a list from 0" texts_of_every_kind
 scenario "wordpad keeps the keyboard after every kind of gesture" wordpad_keeps_the_keyboard
