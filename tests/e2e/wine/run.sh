@@ -83,8 +83,23 @@ run_program() {  # PATH [ARG...]
   wl run "$@"
 }
 
-# Registry edits, done again when Wine's loader failed at the end (as above): they are idempotent.
-reg() { wine reg "$@" >/dev/null 2>&1 || wine reg "$@" >/dev/null 2>&1; }
+# An idempotent Wine command (a registry edit, a registration), run again when its failure
+# came from the loader's assertion at its end (as above).
+wine_again() {
+  local errors status=0
+  errors=$(mktemp "$work/errors.XXXXXX")
+  wine "$@" 2>"$errors" || status=$?
+  if [ "$status" -ne 0 ] && grep -q "Inconsistency detected by ld.so" "$errors"; then
+    status=0
+    wine "$@" || status=$?
+  else
+    cat "$errors" >&2
+  fi
+  rm -f "$errors"
+  return "$status"
+}
+
+reg() { wine_again reg "$@" >/dev/null 2>&1; }
 
 # Polls a shell condition: until CONDITION holds, at most SECONDS.
 wait_until() {
@@ -638,7 +653,7 @@ server_failure_is_reported() {
 
 # Neither the word processor nor thesaurus data: the program is of no use, and says so.
 word_processor_missing() {
-  wine regsvr32 /u /s "$(winpath "$work/fixtures/standin.dll")"
+  wine_again regsvr32 /u /s "$(winpath "$work/fixtures/standin.dll")"
   start_wordlark "$work/nodata" no-dialog
   wl wait-window Error 20000 || fail "no error box without the word processor"
   local text
@@ -649,7 +664,7 @@ word_processor_missing() {
   keys_to Error Return
   wait_until 10 ended || fail "the program did not end after the box"
   expect "the help window" "$(wl pid 'Wordlark 1.0' || true)" ""
-  wine regsvr32 /s "$(winpath "$work/fixtures/standin.dll")"
+  wine_again regsvr32 /s "$(winpath "$work/fixtures/standin.dll")"
 }
 
 session_end() {
@@ -985,7 +1000,7 @@ new_prefix() {
 
 prefix_started=$SECONDS
 new_prefix
-wine regsvr32 /s "$(winpath "$work/fixtures/standin.dll")" || { log "regsvr32 failed"; exit 1; }
+wine_again regsvr32 /s "$(winpath "$work/fixtures/standin.dll")" || { log "regsvr32 failed"; exit 1; }
 # The browser: the shell opens http addresses with the tests' helper, which writes them down.
 reg add 'HKCR\http\shell\open\command' /ve /t REG_SZ /f /d \
   "\"$(winpath "$work/fixtures/wltest.exe")\" record-url \"$(winpath "$work/url.txt")\" \"%1\""
