@@ -37,6 +37,7 @@ cleanup() {
   local status=$?
   if [ "$status" -ne 0 ] && [ -z "$reported" ]; then
     log "FAIL: the run ended with status $status${failed_command:+ at $failed_command}"
+    keep_screenshot screen || true
   fi
   wineserver -k 2>/dev/null || true  # also ends a stuck popup or box
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
@@ -68,11 +69,17 @@ keep_screenshot() {  # NAME [TITLE]
 # The tests' eyes inside Wine (fixtures/wltest.cpp). Its output keeps the texts exactly. Its
 # status is the one it writes down: Wine's loader at times fails an assertion of its own as a
 # process ends ("Inconsistency detected by ld.so", status 127), after the work is done.
+# What went wrong comes in the same file (Wine may not pass a program's error output on in time).
 wl() {
   local status_file status=0
   status_file=$(mktemp "$work/status.XXXXXX")
   WLTEST_STATUS=$(winpath "$status_file") wine "$work/fixtures/wltest.exe" "$@" || status=$?
-  [ -s "$status_file" ] && status=$(<"$status_file")
+  if [ -s "$status_file" ]; then
+    status=$(head -n 1 "$status_file")
+    tail -n +2 "$status_file" >&2
+  else
+    echo "wltest.exe $1 ended with status $status before writing its own" >&2
+  fi
   rm -f "$status_file"
   return "$status"
 }
