@@ -108,6 +108,10 @@ wine_again() {
 
 reg() { wine_again reg "$@" >/dev/null 2>&1; }
 
+# Wine's server ends a moment after its last program; one started just then can fail to connect
+# (status 1, nothing run). Each prefix keeps one server until the script ends it (-k).
+start_server() { wineserver -p; }
+
 # Polls a shell condition: until CONDITION holds, at most SECONDS.
 wait_until() {
   local seconds=$1
@@ -742,6 +746,7 @@ sign_in_start() {
   expect "the sign-in start after --autostart on" "$(run_value)" "$command"
   wineserver -k 2>/dev/null || true  # the session ends
   wineserver -w
+  start_server
   : >"$work/standin.log"
   wordlark_pid=
   wine wineboot >/dev/null 2>&1  # the user signs in
@@ -763,6 +768,7 @@ set_dpi() {  # the session's DPI, as the display settings set it; the desktop st
   reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f
   wineserver -k 2>/dev/null || true
   wineserver -w
+  start_server
 }
 
 # The help window laid out at the DPI (the layout probe's checks, and the program's controls
@@ -1000,6 +1006,7 @@ unset WINEARCH
 new_prefix() {
   wine wineboot -i >/dev/null 2>&1
   wineserver -w
+  start_server
   # Without a window manager Wine draws the frames itself, so the close box can be clicked.
   reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
   reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
@@ -1065,6 +1072,7 @@ if [ -n "$installer" ]; then
   wineserver -k 2>/dev/null || true
   wineserver -w
   export WINEPREFIX=$work/prefix  # where the program was installed
+  start_server
   scenario "silent uninstall removes files, shortcut, entry and sign-in start" uninstall
 fi
 
