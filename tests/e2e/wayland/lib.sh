@@ -196,6 +196,21 @@ select_word() {
 primary_is() { [ "$(timeout 2 wl-paste --primary --no-newline 2>/dev/null)" = "$1" ]; }
 
 # Our menus: windows of ours on XWayland.
+# Alt and the right button on the selected word; the menu opens, then the user lets go of Alt.
+gesture_on_word() {
+  alt_right_click "$WORD_X" "$WORD_Y"
+  menu_ready || fail "no synonym menu"
+  hands keyup Alt_L
+}
+
+# The hands choose the first synonym (past the header) and the menu closes.
+choose_first_synonym() {
+  hands key Down
+  hands key Down
+  hands key Return
+  wait_until 5 no_menu_of_ours || fail "the menu stayed open"
+}
+
 our_menu_open() { xdotool search --onlyvisible --classname '^wordlark$' >/dev/null 2>&1; }
 no_menu_of_ours() { ! our_menu_open; }
 # A menu takes the keyboard a moment after it is mapped.

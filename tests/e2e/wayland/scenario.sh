@@ -20,15 +20,10 @@ source "$HERE/lib.sh"
 # shut; the first synonym chosen by keys goes into the text.
 gesture_replaces_word() {
   desktop_with_word_selected 'The quick brown fox'
-  alt_right_click "$WORD_X" "$WORD_Y"
-  menu_ready || fail "no synonym menu"
-  hands keyup Alt_L
+  gesture_on_word
   screenshot "$NAME-menu.png" 0 0 400 260
   menu_at_pointer
-  hands key Down
-  hands key Down
-  hands key Return # the header, then the first synonym
-  wait_until 5 no_menu_of_ours || fail "the menu stayed open"
+  choose_first_synonym
   area_plain "$WORD_X" "$WORD_Y" || fail "the editor's own menu opened"
   saved_file_is "$WORK/doc.txt" "The fast brown fox"
 }
@@ -48,13 +43,8 @@ image_on_clipboard_survives_gesture() {
   grim -g "0,0 64x48" "$WORK/picture.png"
   wl-copy --type image/png <"$WORK/picture.png"
   wait_until 5 sh -c "wl-paste --list-types | grep -qx image/png" || fail "wl-copy did not take the clipboard"
-  alt_right_click "$WORD_X" "$WORD_Y"
-  menu_ready || fail "no synonym menu"
-  hands keyup Alt_L
-  hands key Down
-  hands key Down
-  hands key Return
-  wait_until 5 no_menu_of_ours || fail "the menu stayed open"
+  gesture_on_word
+  choose_first_synonym
   saved_file_is "$WORK/doc.txt" "The fast brown fox"
   wait_until 5 picture_back_on_clipboard || fail "the image on the clipboard changed"
 }
@@ -79,13 +69,8 @@ plain_right_click_opens_editors_menu() {
 # held, nothing is typed twice or lost.
 typing_after_gesture_reaches_editor() {
   desktop_with_word_selected 'The quick brown fox'
-  alt_right_click "$WORD_X" "$WORD_Y"
-  menu_ready || fail "no synonym menu"
-  hands keyup Alt_L
-  hands key Down
-  hands key Down
-  hands key Return
-  wait_until 5 no_menu_of_ours || fail "the menu stayed open"
+  gesture_on_word
+  choose_first_synonym
   wait_until 5 editor_changed || fail "the synonym did not reach the editor"
   hands type "er"
   hands key End
