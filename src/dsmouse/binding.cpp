@@ -19,6 +19,8 @@ Binding* installed = nullptr;
 
 }  // namespace
 
+namespace {
+
 MouseEvent EventOf(int32_t message) {
   switch (message) {
     case kRightButtonDown:
@@ -28,6 +30,17 @@ MouseEvent EventOf(int32_t message) {
     default:
       return MouseEvent::Other;
   }
+}
+
+AltAtEvent AltOf(int32_t keys) {
+  if (!(keys & DSMOUSE_KEYS_KNOWN)) return AltAtEvent::Unknown;
+  return keys & DSMOUSE_ALT_DOWN ? AltAtEvent::Down : AltAtEvent::Up;
+}
+
+}  // namespace
+
+MouseNotice NoticeOf(int32_t message, int32_t keys) {
+  return {EventOf(message), AltOf(keys)};
 }
 
 Binding::~Binding() {
@@ -60,13 +73,13 @@ void Binding::Trace(const std::exception& failure) noexcept {
                ours ? Utf8(ours->Description()).c_str() : failure.what());
 }
 
-int32_t DSMOUSE_CALL Binding::OnNotification(int32_t message, int32_t, int32_t, int32_t,
+int32_t DSMOUSE_CALL Binding::OnNotification(int32_t message, int32_t, int32_t, int32_t keys,
                                              int32_t) noexcept {
   Binding* binding = installed;
   if (!binding || !binding->listener_) return 0;
   try {
     const Listener listener = binding->listener_;  // the listener may remove the hook
-    listener(EventOf(message));
+    listener(NoticeOf(message, keys));
   } catch (const std::exception& failure) {
     binding->Trace(failure);
   } catch (...) {

@@ -17,8 +17,8 @@ struct Functions {
   SetDiscardFn setDiscard = nullptr;
 };
 
-// What a notification's message (a window-message identifier) stands for.
-MouseEvent EventOf(int32_t message);
+// What a notification's message (a window-message identifier) and keys stand for.
+MouseNotice NoticeOf(int32_t message, int32_t keys);
 
 class Binding : public wl::HookLibrary {
  public:
@@ -42,7 +42,7 @@ class Binding : public wl::HookLibrary {
   virtual void Trace(const std::exception& failure) noexcept;
 
  private:
-  static int32_t DSMOUSE_CALL OnNotification(int32_t message, int32_t, int32_t, int32_t,
+  static int32_t DSMOUSE_CALL OnNotification(int32_t message, int32_t, int32_t, int32_t keys,
                                              int32_t) noexcept;
 
   std::optional<Functions> functions_;

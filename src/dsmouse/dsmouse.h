@@ -8,11 +8,15 @@
 // and needs SetMouseHook to be there; SetMoveCallback, AddMouseWindow and RemoveMouseWindow
 // are resolved but never called (they may do nothing).
 //
-// Notifications. proc(message, x, y, 0, 0): message is the window-message identifier of the
+// Notifications. proc(message, x, y, keys, 0): message is the window-message identifier of the
 // mouse event: 0x0200 move, 0x0201/0x0202 left press/release, 0x0204/0x0205 right
 // press/release (WM_RBUTTONDOWN/WM_RBUTTONUP), 0x0207/0x0208 middle press/release; x and y are
-// the pointer's screen position in pixels. The program reads only message, and proc returns
-// 0 always; nothing the library decides may depend on that result.
+// the pointer's screen position in pixels; keys tells the keys held when the event happened
+// (DSMOUSE_KEYS_KNOWN, with DSMOUSE_ALT_DOWN when an Alt key was down), the same reading that
+// decides the withholding below. A notification is handled a while after its event, by when
+// the user may have let go of Alt; a library that passes 0 there tells nothing, and the
+// program reads the keyboard as it handles the notification. The program reads message and
+// keys, and proc returns 0 always; nothing the library decides may depend on that result.
 //
 // What the program relies on:
 // 1. From SetMouseHook(-1, proc) until SetMouseHook(0, NULL), the library calls proc for the
@@ -67,6 +71,10 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+// The keys argument of a notification.
+#define DSMOUSE_KEYS_KNOWN 0x100  // the library read the keys at the event
+#define DSMOUSE_ALT_DOWN 0x1      // an Alt key was down then
 
 // The program's routine for each mouse notification.
 typedef int32_t(DSMOUSE_CALL* DsMouseProc)(int32_t message, int32_t a, int32_t b, int32_t c,

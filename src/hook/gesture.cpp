@@ -14,7 +14,7 @@ Gesture::Gesture(HookLibrary& hook, Keyboard& keyboard, EventLoop& loop, TextTra
       failures_(failures) {}
 
 void Gesture::Install() {
-  hook_.Install([this](MouseEvent event) { OnMouse(event); });
+  hook_.Install([this](MouseNotice notice) { OnMouse(notice); });
 }
 
 void Gesture::Remove() {
@@ -22,11 +22,11 @@ void Gesture::Remove() {
   hook_.Remove();
 }
 
-// Only a right-button press or release with Alt held is the gesture. A failure of the capture
-// or the menu is reported, and the gesture's calls into the library still follow.
-void Gesture::OnMouse(MouseEvent event) {
-  if (event == MouseEvent::Other || !keyboard_.IsDown(Key::Alt)) return;
-  if (event == MouseEvent::RightButtonDown) {
+// Only a right-button press or release with Alt held when it happened is the gesture. A failure
+// of the capture or the menu is reported, and the gesture's calls into the library still follow.
+void Gesture::OnMouse(MouseNotice notice) {
+  if (notice.event == MouseEvent::Other || !AltHeldAt(notice)) return;
+  if (notice.event == MouseEvent::RightButtonDown) {
     Capture();
     if (capturesUnderWay_ == 0 && std::exchange(releaseWaiting_, false)) OpenMenu();
   } else if (capturesUnderWay_ > 0) {
@@ -34,6 +34,13 @@ void Gesture::OnMouse(MouseEvent event) {
   } else {
     OpenMenu();
   }
+}
+
+// A notification handled inside the capture's wait may come after the user let go of Alt: the
+// library's reading at the event decides, where it tells one.
+bool Gesture::AltHeldAt(const MouseNotice& notice) {
+  if (notice.alt == AltAtEvent::Unknown) return keyboard_.IsDown(Key::Alt);
+  return notice.alt == AltAtEvent::Down;
 }
 
 void Gesture::Capture() {

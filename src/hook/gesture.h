@@ -23,9 +23,10 @@ class Gesture {
   void Install();  // throws Failure when the library cannot be used
   void Remove();
 
-  void OnMouse(MouseEvent event);
+  void OnMouse(MouseNotice notice);
 
  private:
+  bool AltHeldAt(const MouseNotice& notice);
   void Capture();
   void OpenMenu();
   void Settle();

@@ -35,9 +35,11 @@ class Clipboard {
   virtual void Restore(const ClipboardSnapshot& snapshot) = 0;
   // Changes whenever anyone, this program included, writes the clipboard.
   virtual uint64_t ChangeCount() = 0;
-  // How many times other programs have fetched the text that SetTemporaryText put there,
-  // counted on across texts; nothing when this clipboard cannot tell (the paste then gives the
-  // clipboard back after a fixed pause).
+  // How many times other programs have fetched the text that SetTemporaryText put there (its
+  // data, in any of its text types; a request for the list of types is no fetch), counted on
+  // across texts; nothing when this clipboard cannot tell (the paste then gives the clipboard
+  // back after a fixed pause). A fetch that has started is served to its end, also after the
+  // clipboard was given back.
   virtual std::optional<uint64_t> ReadCount() { return std::nullopt; }
 };
 

@@ -9,13 +9,25 @@ namespace wl {
 
 enum class MouseEvent { RightButtonDown, RightButtonUp, Other };
 
+// Whether Alt was held when the mouse event happened, as the library saw it then. A
+// notification may be handled long after its event (inside the capture's wait, say), when the
+// user has let go of Alt already. Unknown from a library that does not tell: the program then
+// reads the keyboard as it handles the notification.
+enum class AltAtEvent { Unknown, Up, Down };
+
+struct MouseNotice {
+  MouseEvent event = MouseEvent::Other;
+  AltAtEvent alt = AltAtEvent::Unknown;
+  bool operator==(const MouseNotice&) const = default;
+};
+
 // The library's discard setting: the program's statement of where a gesture stands.
 enum class Discard : int32_t { AtRest = 0, DuringGesture = 12 };
 
 class HookLibrary {
  public:
   virtual ~HookLibrary() = default;
-  using Listener = std::function<void(MouseEvent)>;
+  using Listener = std::function<void(MouseNotice)>;
   // Loads the library (once; it stays loaded to the end of the process) and installs the
   // hook; from then on each notification calls the listener, on the UI thread, also nested
   // inside the listener's own waits. A failure of the listener never unwinds into the

@@ -1,6 +1,8 @@
 // Synthesized keystrokes into the program under the pointer, and the state of keys.
 #pragma once
 
+#include <string_view>
+
 namespace wl {
 
 enum class Key { Alt, Control, C, V, Insert };
@@ -18,6 +20,17 @@ class Keyboard {
   virtual bool IsDown(Key key) = 0;
   // The user holds the key with their own hands, apart from the events we synthesized.
   virtual bool IsPhysicallyDown(Key key) = 0;
+
+  // Whether TypeText can type every character of the text with the keyboard layout the
+  // focused program reads keys in (its current group or language included).
+  virtual bool CanType(std::u16string_view text) {
+    (void)text;
+    return false;
+  }
+  // Types the text into the focused program, key by key as that layout makes each character,
+  // pressing and letting go of the level keys a character needs (Shift, AltGr) around it; no
+  // key is left down. Modifiers the user holds are the caller's to release first.
+  virtual void TypeText(std::u16string_view text) { (void)text; }
 };
 
 }  // namespace wl

@@ -23,8 +23,30 @@ class MouseMessageTest : public ::testing::TestWithParam<MouseMessageCase> {};
 
 TEST_P(MouseMessageTest, DecodesForTheTrayAndForTheHook) {
   EXPECT_EQ(TrayEventOf(GetParam().message), GetParam().trayEvent);
-  EXPECT_EQ(dsmouse::EventOf(static_cast<int32_t>(GetParam().message)), GetParam().mouseEvent);
+  EXPECT_EQ(dsmouse::NoticeOf(static_cast<int32_t>(GetParam().message), 0).event,
+            GetParam().mouseEvent);
 }
+
+struct KeysCase {
+  std::string name;
+  int32_t keys;
+  AltAtEvent alt;
+};
+
+class NotificationKeysTest : public ::testing::TestWithParam<KeysCase> {};
+
+// A library that passes no keys tells nothing; one that does says whether Alt was down.
+TEST_P(NotificationKeysTest, TellAltAtTheEvent) {
+  EXPECT_EQ(dsmouse::NoticeOf(0x0205, GetParam().keys).alt, GetParam().alt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, NotificationKeysTest,
+    ::testing::Values(KeysCase{"NotTold", 0, AltAtEvent::Unknown},
+                      KeysCase{"AltBitWithoutKnown", DSMOUSE_ALT_DOWN, AltAtEvent::Unknown},
+                      KeysCase{"AltUp", DSMOUSE_KEYS_KNOWN, AltAtEvent::Up},
+                      KeysCase{"AltDown", DSMOUSE_KEYS_KNOWN | DSMOUSE_ALT_DOWN, AltAtEvent::Down}),
+    [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, MouseMessageTest,

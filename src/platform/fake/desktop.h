@@ -32,7 +32,7 @@ class Desktop {
   PopupMenus menus;
   MessageBoxes boxes;
   TrayIcon tray;
-  HookLibrary hook;
+  HookLibrary hook{keyboard};
   Shell shell;
 
  private:

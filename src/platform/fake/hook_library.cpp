@@ -25,10 +25,15 @@ void HookLibrary::SetDiscard(Discard setting) {
 }
 
 // A copy of the listener runs: the program may remove the hook from inside it.
-void HookLibrary::Deliver(MouseEvent event) {
+void HookLibrary::Deliver(MouseEvent event, std::optional<AltAtEvent> alt) {
   if (!listener_) return;
+  if (!alt) {
+    alt = !tellsKeys                     ? AltAtEvent::Unknown
+          : keyboard_.IsDown(Key::Alt) ? AltAtEvent::Down
+                                       : AltAtEvent::Up;
+  }
   Listener listener = listener_;
-  listener(event);
+  listener({event, *alt});
 }
 
 }  // namespace wl::fake

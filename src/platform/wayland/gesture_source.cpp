@@ -28,8 +28,9 @@ void GestureSource::Trigger() {
   if (!listener_ || underWay_) return;
   const GestureUnderWay guard(underWay_, keyboard_);
   const Listener listener = listener_;  // the listener may remove itself
-  listener(MouseEvent::RightButtonDown);
-  listener(MouseEvent::RightButtonUp);
+  // The binding is for Alt with the button: Alt was down at both.
+  listener({MouseEvent::RightButtonDown, AltAtEvent::Down});
+  listener({MouseEvent::RightButtonUp, AltAtEvent::Down});
 }
 
 }  // namespace wl::wayland
