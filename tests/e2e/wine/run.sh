@@ -518,6 +518,25 @@ slow_program_pastes_the_synonym() {
   wait "$editor" || fail "the slow editor failed"
 }
 
+# A program that copies slowly holds the capture up: the user has let go of Alt before the
+# button's release is handled, and the menu still opens, since the release is judged by Alt
+# when it happened.
+slow_copy_judged_by_alt_at_the_release() {
+  wl slow-editor quick 0 "$(winpath "$work/pasted.txt")" 1500 &
+  local editor=$!
+  wl wait-window "slow editor" 10000 || fail "the slow editor did not start"
+  xdotool mousemove 600 400 click 1  # makes it active
+  wl clip-set-text "copied earlier"
+  xdotool keydown alt mousedown 3 sleep 0.2 mouseup 3 keyup alt
+  wl wait-menu 5000 || fail "the synonym menu did not open after a slow copy"
+  expect "the only open menu's owner" "$(wl menus)" "$windows_pid"
+  choose "$(synonym_menu 3)" 7  # &Cancel
+  expect_clipboard "the clipboard after the slow copy" "copied earlier"
+  expect_no_key_down
+  wl post-close "slow editor"
+  wait "$editor" || fail "the slow editor failed"
+}
+
 thesaurus_item_pastes_the_dialogs_choice() {
   prepare_notepad "The quick brown fox" 4 9 "copied earlier"
   gesture
@@ -1094,6 +1113,8 @@ scenario "a picture on the clipboard survives" picture_on_the_clipboard_survives
 scenario "our text on the clipboard is marked for the clipboard history" paste_marks_its_text
 scenario "a program that reads the clipboard a second late pastes the synonym" \
   slow_program_pastes_the_synonym
+scenario "a slow copy: the release judged by Alt when it happened" \
+  slow_copy_judged_by_alt_at_the_release
 scenario "&Thesaurus... pastes the dialog's choice" thesaurus_item_pastes_the_dialogs_choice
 scenario "Unicode, ampersands, a list from 0" texts_of_every_kind
 scenario "wordpad keeps the keyboard after every kind of gesture" wordpad_keeps_the_keyboard
