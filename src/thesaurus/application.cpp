@@ -1,6 +1,7 @@
 #include "thesaurus/application.h"
 
 #include "platform/failure.h"
+#include "thesaurus/system.h"
 
 namespace wl::thesaurus {
 namespace {
@@ -181,8 +182,14 @@ std::shared_ptr<const Thesaurus> OpenThesaurus(const DataFiles& files) {
   if (!files.affix.empty()) {
     dictionary = std::make_shared<Dictionary>(files.affix, files.dictionary);
   }
+  // English is told by the thesaurus's name, th_en_US_v2.dat.
+  const std::string name = Utf8Path(FilePath(files.thesaurus).filename());
+  std::shared_ptr<const EnglishForms> english;
+  if (name.starts_with("th_en_") || name.starts_with("th_en.")) {
+    english = std::make_shared<const EnglishForms>(files.exceptions);
+  }
   return std::make_shared<const Thesaurus>(ThesaurusFile::Open(files.thesaurus),
-                                           std::move(dictionary));
+                                           std::move(dictionary), std::move(english));
 }
 
 std::shared_ptr<word::Application> CreateApplication(DialogFactory dialogs) {

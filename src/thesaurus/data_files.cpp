@@ -104,6 +104,17 @@ void AddDictionary(const SearchPlaces& places, const std::string& tag, DataFiles
   }
 }
 
+// WordNet's lists serve English only.
+void AddExceptions(const SearchPlaces& places, const std::string& tag, DataFiles& files) {
+  if (Language(tag) != "en") return;
+  for (const std::string& folder : places.exceptionFolders) {
+    if (IsFile(InFolder(folder, "verb.exc"))) {
+      files.exceptions = folder;
+      return;
+    }
+  }
+}
+
 [[noreturn]] void NoThesaurus(const std::string& tag) {
   std::string advice = "Install the Debian package " + PackageFor(tag);
   if (PackageFor(tag) != PackageFor(kFallbackLanguage)) {
@@ -124,7 +135,8 @@ SearchPlaces SystemPlaces() {
             return std::string(value ? value : "");
           },
           {"/usr/share/mythes"},
-          {"/usr/share/hunspell", "/usr/share/myspell"}};
+          {"/usr/share/hunspell", "/usr/share/myspell"},
+          {"/usr/share/wordnet"}};
 }
 
 SearchPlaces WindowsPlaces(std::function<std::string(const char* name)> environment,
@@ -139,7 +151,7 @@ SearchPlaces WindowsPlaces(std::function<std::string(const char* name)> environm
       folders.push_back(folder);
     }
   }
-  return {std::move(environment), folders, folders, std::move(language)};
+  return {std::move(environment), folders, folders, {folders.front()}, std::move(language)};
 }
 
 std::string LanguageOfLocaleName(std::string_view localeName) {
@@ -207,7 +219,9 @@ DataFiles FindDataFiles(const SearchPlaces& places) {
   } else {
     NoThesaurus(language);
   }
-  AddDictionary(places, TagOfThesaurus(files.thesaurus).value_or(language), files);
+  const std::string tag = TagOfThesaurus(files.thesaurus).value_or(language);
+  AddDictionary(places, tag, files);
+  AddExceptions(places, tag, files);
   return files;
 }
 

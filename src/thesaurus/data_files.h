@@ -16,6 +16,9 @@ struct DataFiles {
   std::string thesaurus;   // the data file; its index is beside it
   std::string affix;       // the hunspell dictionary of the same language;
   std::string dictionary;  // both empty when there is none
+  // For an English thesaurus, the folder of WordNet's lists of irregular forms (verb.exc and
+  // the others); empty when there is none.
+  std::string exceptions = {};
 };
 
 // Paths and values are UTF-8. Each folder is searched in turn for the user's language, then
@@ -24,6 +27,7 @@ struct SearchPlaces {
   std::function<std::string(const char* name)> environment;  // "" when not set
   std::vector<std::string> thesaurusFolders;
   std::vector<std::string> dictionaryFolders;
+  std::vector<std::string> exceptionFolders = {};  // where WordNet's verb.exc may be
   // The user's language as the system tells it ("de_DE"); when empty, the locale variables
   // of the environment tell it.
   std::string language = {};
@@ -32,7 +36,7 @@ struct SearchPlaces {
 // The process's environment and Debian's folders.
 SearchPlaces SystemPlaces();
 
-// Windows': the folder "thesaurus" beside the program, then the dictionary extensions of an
+// Windows': the folder "thesaurus" beside the program (WordNet's lists beside the thesaurus), then the dictionary extensions of an
 // installed office suite (each "dict-*" folder under "share/extensions" beside its program
 // folder, which holds thesauri and dictionaries alike), when officeProgramFolder is not empty.
 SearchPlaces WindowsPlaces(std::function<std::string(const char* name)> environment,
