@@ -286,7 +286,8 @@ class ThesaurusDataFilesTest : public ::testing::Test {
               return it == environment_.end() ? std::string() : it->second;
             },
             {folder_.Path() + "/mythes"},
-            {folder_.Path() + "/hunspell"}};
+            {folder_.Path() + "/hunspell"},
+            {folder_.Path() + "/none", folder_.Path() + "/wordnet"}};
   }
   void AddThesaurus(const std::string& tag) {
     const ThesaurusBytes files = BuildThesaurus("UTF-8", FixtureEntries());
@@ -346,6 +347,17 @@ TEST_F(ThesaurusDataFilesTest, TheDictionaryOfTheSameLanguageComesAlongWhenThere
   folder_.Write("hunspell/en_US.aff", kFixtureAffix);
   EXPECT_EQ(thesaurus::FindDataFiles(Places()).affix, folder_.Path() + "/hunspell/en_GB.aff")
       << "an affix file without its word list is passed over";
+}
+
+// WordNet's lists of irregular forms serve an English thesaurus only.
+TEST_F(ThesaurusDataFilesTest, TheListsOfIrregularFormsComeAlongForEnglish) {
+  AddThesaurus("en_US");
+  AddThesaurus("de_DE");
+  EXPECT_EQ(thesaurus::FindDataFiles(Places()).exceptions, "") << "no lists installed";
+  folder_.Write("wordnet/verb.exc", "went go\n");
+  EXPECT_EQ(thesaurus::FindDataFiles(Places()).exceptions, folder_.Path() + "/wordnet");
+  environment_ = {{"LANG", "de_DE.UTF-8"}};
+  EXPECT_EQ(thesaurus::FindDataFiles(Places()).exceptions, "");
 }
 
 TEST_F(ThesaurusDataFilesTest, TheEnvironmentVariableNamesAThesaurusOfOnesOwn) {
