@@ -360,6 +360,24 @@ TEST_F(RealDataTest, TheMenuOffersInflectedWordsSynonymsInTheirForm) {
               menus.inForm, menus.single, 100.0 * menus.Share());
   EXPECT_GE(irregular.Share(), 0.7);
   EXPECT_GE(total.Share(), 0.9);
+
+  // The same menus without the irregular forms and English rules, as the lookup was before
+  // them, for comparison.
+  const thesaurus::Thesaurus plain(thesaurus::ThesaurusFile::Open(kData), dictionary);
+  FormCount plainMenus;
+  Texts plainNothing;
+  for (const MenuGroup& group : groups) {
+    for (const std::u16string& word : group.words) {
+      const thesaurus::Lookup lookup = plain.LookUp(word);
+      const Texts menu = lookup.MeaningCount() > 0 ? lookup.Synonyms(0) : Texts{};
+      if (menu.empty()) plainNothing.push_back(word);
+      plainMenus.Add(count(menu, group.kind, group.kind == FormKind::Comparative, nullptr));
+    }
+  }
+  std::printf("  without irregular forms and English rules, the menus: %zu of %zu (%.1f%%); "
+              "nothing for %zu words: %s\n",
+              plainMenus.inForm, plainMenus.single, 100.0 * plainMenus.Share(),
+              plainNothing.size(), Joined(plainNothing, 40).c_str());
 }
 
 // Every entry the index names is where it says, and every meaning line decodes.
