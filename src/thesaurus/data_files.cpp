@@ -127,7 +127,53 @@ void AddExceptions(const SearchPlaces& places, const std::string& tag, DataFiles
                     u"beside it).");
 }
 
+// The names the languages of Debian's mythes-* packages give themselves.
+constexpr std::pair<std::string_view, std::u16string_view> kLanguageNames[] = {
+    {"ar", u"العربية"},   {"bg", u"Български"},  {"ca", u"Català"},    {"cs", u"Čeština"},
+    {"da", u"Dansk"},     {"de", u"Deutsch"},    {"el", u"Ελληνικά"},  {"en", u"English"},
+    {"es", u"Español"},   {"fr", u"Français"},   {"ga", u"Gaeilge"},   {"gl", u"Galego"},
+    {"hu", u"Magyar"},    {"it", u"Italiano"},   {"lv", u"Latviešu"},  {"nb", u"Norsk bokmål"},
+    {"ne", u"नेपाली"},     {"nl", u"Nederlands"}, {"nn", u"Norsk nynorsk"}, {"no", u"Norsk"},
+    {"pl", u"Polski"},    {"pt", u"Português"},  {"ro", u"Română"},    {"ru", u"Русский"},
+    {"sk", u"Slovenčina"}, {"sl", u"Slovenščina"}, {"sv", u"Svenska"}, {"uk", u"Українська"},
+};
+
 }  // namespace
+
+std::string LanguageOfThesaurus(const std::string& path) {
+  return TagOfThesaurus(path).value_or("");
+}
+
+std::u16string LanguageName(const std::string& tag) {
+  for (const auto& [language, name] : kLanguageNames) {
+    if (Language(tag) == language) return std::u16string(name);
+  }
+  return FromUtf8Lenient(tag);
+}
+
+std::vector<DataFiles> OtherLanguages(const SearchPlaces& places, const DataFiles& chosen) {
+  std::vector<DataFiles> others;
+  if (!places.environment(kThesaurusVariable).empty()) return others;
+  std::vector<std::string> languages = {Language(LanguageOfThesaurus(chosen.thesaurus))};
+  for (const std::string& folder : places.thesaurusFolders) {
+    for (const std::string& path : Matching(folder, "th_", "_v2.dat")) {
+      const std::string tag = LanguageOfThesaurus(path);
+      if (tag.empty() || std::find(languages.begin(), languages.end(), Language(tag)) !=
+                             languages.end()) {
+        continue;
+      }
+      languages.push_back(Language(tag));
+      DataFiles files{path, {}, {}};
+      AddDictionary(places, tag, files);
+      AddExceptions(places, tag, files);
+      others.push_back(std::move(files));
+    }
+  }
+  std::sort(others.begin(), others.end(), [](const DataFiles& a, const DataFiles& b) {
+    return LanguageOfThesaurus(a.thesaurus) < LanguageOfThesaurus(b.thesaurus);
+  });
+  return others;
+}
 
 SearchPlaces SystemPlaces() {
   return {[](const char* name) {

@@ -51,6 +51,20 @@ std::string LanguageOfLocaleName(std::string_view localeName);
 // locale names none (unset, "C", "POSIX").
 std::string UserLanguage(const SearchPlaces& places);
 
+// The thesauri of the other languages in the same folders, one a language (the first found),
+// each with its own dictionary (and WordNet's lists for English), in the order of their
+// tags; none of the language `chosen` is of ("en_GB" beside "en_US"). Nothing when
+// WORDLARK_THESAURUS names the thesaurus: the user chose one.
+std::vector<DataFiles> OtherLanguages(const SearchPlaces& places, const DataFiles& chosen);
+
+// The language of a thesaurus file ("de_DE" of th_de_DE_v2.dat); empty when its name does
+// not say.
+std::string LanguageOfThesaurus(const std::string& path);
+
+// A language's name in itself ("Deutsch" for "de_DE"), as the menu names a thesaurus of
+// another language than the user's; the tag itself for a language not in the table.
+std::u16string LanguageName(const std::string& tag);
+
 // Throws wl::Failure when no thesaurus is there, saying which package to install, or when
 // WORDLARK_THESAURUS names a file that is not there.
 DataFiles FindDataFiles(const SearchPlaces& places);
