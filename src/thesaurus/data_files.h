@@ -36,9 +36,10 @@ struct SearchPlaces {
 // The process's environment and Debian's folders.
 SearchPlaces SystemPlaces();
 
-// Windows': the folder "thesaurus" beside the program (WordNet's lists beside the thesaurus), then the dictionary extensions of an
-// installed office suite (each "dict-*" folder under "share/extensions" beside its program
-// folder, which holds thesauri and dictionaries alike), when officeProgramFolder is not empty.
+// Windows': the folder "thesaurus" beside the program (WordNet's lists beside the thesaurus), then
+// the dictionary extensions of an installed office suite (each "dict-*" folder under
+// "share/extensions" beside its program folder, which holds thesauri and dictionaries alike), when
+// officeProgramFolder is not empty.
 SearchPlaces WindowsPlaces(std::function<std::string(const char* name)> environment,
                            std::string language, const std::string& programFolder,
                            const std::string& officeProgramFolder);

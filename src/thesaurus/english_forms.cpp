@@ -165,9 +165,9 @@ std::vector<RegularBase> RegularBases(std::u16string_view word) {
     std::u16string_view ending;
     FormKind kind;
   } kEndings[] = {
-      {u"ed", FormKind::PastTense},    {u"ing", FormKind::Progressive},
+      {u"ed", FormKind::PastTense},          {u"ing", FormKind::Progressive},
       {u"s", FormKind::PluralOrThirdPerson}, {u"es", FormKind::PluralOrThirdPerson},
-      {u"er", FormKind::Comparative},  {u"est", FormKind::Superlative},
+      {u"er", FormKind::Comparative},        {u"est", FormKind::Superlative},
   };
   std::vector<RegularBase> bases;
   const auto add = [&](std::u16string base, FormKind kind) {
@@ -233,8 +233,8 @@ void EnglishForms::AddVerbs() const {
     }
   }
   for (const auto& [base, form] : kThirdPersons) {
-    AddReading(std::u16string(form), {std::u16string(base), FormKind::PluralOrThirdPerson,
-                                      WordClass::Verb});
+    AddReading(std::u16string(form),
+               {std::u16string(base), FormKind::PluralOrThirdPerson, WordClass::Verb});
     AddForm({std::u16string(base), FormKind::PluralOrThirdPerson, WordClass::Verb},
             std::u16string(form));
   }

@@ -122,9 +122,9 @@ std::optional<RawEntry> Thesaurus::FindAnySpelling(const std::u16string& word) c
 // doubled letter only for verbs: "bitter" is no comparative of "bit". In English a suffix
 // counts only where English spelling makes the word from the base again: "hoped" is "hope" +
 // "d", although the dictionary also reads "hop" + "ed".
-std::vector<Thesaurus::Analysis> Thesaurus::Analyses(const std::u16string& lower,
-                                                     std::vector<SuffixForm> forms, bool isEntry,
-                                                     std::vector<std::u16string>& misspelled) const {
+std::vector<Thesaurus::Analysis> Thesaurus::Analyses(
+    const std::u16string& lower, std::vector<SuffixForm> forms, bool isEntry,
+    std::vector<std::u16string>& misspelled) const {
   std::vector<Analysis> analyses;
   if (english_) {
     for (IrregularReading& reading : english_->Readings(lower)) {
@@ -157,7 +157,8 @@ std::vector<Thesaurus::Analysis> Thesaurus::Analyses(const std::u16string& lower
                     regular.kind != FormKind::Progressive)) {
         continue;
       }
-      analyses.push_back({{std::move(regular.base)}, regular.kind, WordClass::Unknown, false, true});
+      analyses.push_back(
+          {{std::move(regular.base)}, regular.kind, WordClass::Unknown, false, true});
     }
   }
   return analyses;
@@ -187,7 +188,8 @@ std::optional<Thesaurus::BaseForm> Thesaurus::FindBaseForm(std::vector<Analysis>
     if (analysis.kind == FormKind::Other || Fits(*entry, analysis)) {
       return BaseForm{std::move(*entry), std::move(analysis)};
     }
-    if (!unfitting && !analysis.byRule) unfitting = BaseForm{std::move(*entry), std::move(analysis)};
+    if (!unfitting && !analysis.byRule)
+      unfitting = BaseForm{std::move(*entry), std::move(analysis)};
   }
   return unfitting;
 }
@@ -232,8 +234,7 @@ Lookup Thesaurus::LookUp(std::u16string_view selection) const {
   FormKind kind = FormKind::Other;
   if (base) {
     const Analysis& analysis = base->analysis;
-    lookup.inflection_.emplace(dictionary_, lower, analysis.form, analysis.kind, english_,
-                               forms_);
+    lookup.inflection_.emplace(dictionary_, lower, analysis.form, analysis.kind, english_, forms_);
     kind = lookup.inflection_->Kind();
   }
   // A word that is an entry and also a form of another ("thought", "spoke", "better") offers

@@ -90,9 +90,8 @@ class Thesaurus {
   std::optional<RawEntry> FindAnySpelling(const std::u16string& word) const;
   // `misspelled` receives the bases of the dictionary's analyses that English spelling
   // rejects.
-  std::vector<Analysis> Analyses(const std::u16string& lowerCaseWord,
-                                 std::vector<SuffixForm> forms, bool isEntry,
-                                 std::vector<std::u16string>& misspelled) const;
+  std::vector<Analysis> Analyses(const std::u16string& lowerCaseWord, std::vector<SuffixForm> forms,
+                                 bool isEntry, std::vector<std::u16string>& misspelled) const;
   std::optional<BaseForm> FindBaseForm(std::vector<Analysis> analyses) const;
   bool Fits(const RawEntry& entry, const Analysis& analysis) const;
   std::optional<RawEntry> FindStem(const std::u16string& word,

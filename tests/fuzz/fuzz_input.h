@@ -29,8 +29,8 @@ inline std::vector<std::string_view> Parts(const uint8_t* data, size_t size, siz
 // A file of this process's own in the temporary folder, rewritten for each input.
 inline std::string ScratchFile(const std::string& name, std::string_view bytes) {
   const std::string path = "/tmp/wordlark-fuzz-" + std::to_string(::getpid()) + "-" + name;
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(),
-                                                                static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 

@@ -8,9 +8,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace wl::thesaurus;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  for (const char* name : {"UTF-8", "ISO8859-1", "ISO8859-2", "ISO8859-5", "ISO8859-7",
-                           "ISO8859-15", "KOI8-R", "KOI8-U", "windows-1250", "windows-1251",
-                           "windows-1252", "windows-1257"}) {
+  for (const char* name :
+       {"UTF-8", "ISO8859-1", "ISO8859-2", "ISO8859-5", "ISO8859-7", "ISO8859-15", "KOI8-R",
+        "KOI8-U", "windows-1250", "windows-1251", "windows-1252", "windows-1257"}) {
     const Encoding encoding = *Encoding::Named(name);
     std::u16string text;
     if (encoding.Decode(bytes, text) && encoding.Encode(text) != std::string(bytes)) std::abort();

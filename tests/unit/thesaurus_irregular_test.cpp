@@ -38,7 +38,8 @@ constexpr char kEnglishDictionary[] =
     "51\ngo/G\ngoes\nwent\ngone\ntravel/DGS\nproceed/DGS\nmove/DGS\nrun/S\nran\nleave/S\nleft\n"
     "child\nchildren\nkid/S\nyoungster/S\ntyke/S\ngood\nbetter\nfine/RT\nnice/RT\namended\n"
     "improved\nthink/GS\nthought/S\nbelieve/DGS\nconsider/DGS\nidea/S\ncontent/S\nhave/G\nhas\n"
-    "own/DGS\npossess/DGS\nha/S\nhectare/S\nfact/S\nhop/DGS\nhope/DGS\njump/DGS\nskip/DGS\nskipped\nwish/DGS\n"
+    "own/DGS\npossess/DGS\nha/S\nhectare/S\nfact/S\nhop/DGS\nhope/DGS\njump/DGS\nskip/"
+    "DGS\nskipped\nwish/DGS\n"
     "trust/DGS\nwork/DGS\nlabor/DGS\ntoil/DGS\nhouse/DGS\ndwelling\ndwellings\nhome/S\npoorly\n"
     "severely\n";
 
@@ -59,7 +60,8 @@ class IrregularTest : public ::testing::Test {
     std::string lists;
     if (withLists) {
       lists = folder_.Path() + "/wordnet";
-      for (const auto& list : kExceptionLists) folder_.Write("wordnet/" + std::string(list.name), list.lines);
+      for (const auto& list : kExceptionLists)
+        folder_.Write("wordnet/" + std::string(list.name), list.lines);
     }
     const std::string data =
         folder_.WriteThesaurus("en_US", BuildThesaurus("UTF-8", EnglishEntries()));
@@ -89,30 +91,30 @@ void ExpectMeanings(const thesaurus::Thesaurus& thesaurus, const std::vector<Mea
 }
 
 TEST_F(IrregularTest, IrregularFormsFindTheirBaseAndTheSynonymsTakeTheForm) {
-  ExpectMeanings(
-      *Open(),
-      {
-          // A past and a participle of an irregular verb; its irregular synonyms too.
-          {u"went", {{u"traveled", u"proceeded", u"moved", u"ran", u"left"}}},
-          {u"Gone", {{u"Traveled", u"Proceeded", u"Moved", u"Run", u"Left"}}},
-          {u"children", {{u"kids", u"youngsters", u"tykes"}}},
-          // "has" is a form of "have" before it is the plural of "ha".
-          {u"has", {{u"owns", u"possesses"}}},
-          // Both readings: the verb's first, then the entry's own.
-          {u"thought", {{u"believed", u"considered"}, {u"idea", u"content"}}},
-          {u"better", {{u"finer", u"nicer"}, {u"amended", u"improved"}}},
-          // A plural that is an entry of its own keeps its own sense first.
-          {u"data", {{u"information", u"records"}, {u"information", u"facts"}}},
-          // "bad" has no adjective or adverb here; "badly" has.
-          {u"worse", {{u"more poorly", u"more severely"}}},
-      });
+  ExpectMeanings(*Open(),
+                 {
+                     // A past and a participle of an irregular verb; its irregular synonyms too.
+                     {u"went", {{u"traveled", u"proceeded", u"moved", u"ran", u"left"}}},
+                     {u"Gone", {{u"Traveled", u"Proceeded", u"Moved", u"Run", u"Left"}}},
+                     {u"children", {{u"kids", u"youngsters", u"tykes"}}},
+                     // "has" is a form of "have" before it is the plural of "ha".
+                     {u"has", {{u"owns", u"possesses"}}},
+                     // Both readings: the verb's first, then the entry's own.
+                     {u"thought", {{u"believed", u"considered"}, {u"idea", u"content"}}},
+                     {u"better", {{u"finer", u"nicer"}, {u"amended", u"improved"}}},
+                     // A plural that is an entry of its own keeps its own sense first.
+                     {u"data", {{u"information", u"records"}, {u"information", u"facts"}}},
+                     // "bad" has no adjective or adverb here; "badly" has.
+                     {u"worse", {{u"more poorly", u"more severely"}}},
+                 });
 }
 
 TEST_F(IrregularTest, WithoutTheExceptionListsTheBuiltInVerbsStillServe) {
-  ExpectMeanings(*Open(false), {
-                                   {u"went", {{u"traveled", u"proceeded", u"moved", u"ran", u"left"}}},
-                                   {u"children", {}},
-                               });
+  ExpectMeanings(*Open(false),
+                 {
+                     {u"went", {{u"traveled", u"proceeded", u"moved", u"ran", u"left"}}},
+                     {u"children", {}},
+                 });
 }
 
 TEST_F(IrregularTest, TheBaseIsOneThatEnglishSpellingMakesTheWordFrom) {
@@ -172,9 +174,9 @@ TEST(EnglishSpelling, TheBuiltInVerbsTellThePastFromTheParticiple) {
   EXPECT_EQ(forms.Form(u"go", FormKind::PastParticiple, WordClass::Verb), u"gone");
   EXPECT_EQ(forms.Form(u"have", FormKind::PluralOrThirdPerson, WordClass::Verb), u"has");
   EXPECT_EQ(forms.Form(u"walk", FormKind::PastTense, WordClass::Verb), std::nullopt);
-  EXPECT_EQ(forms.Readings(u"thought"),
-            (std::vector<thesaurus::IrregularReading>{
-                {u"think", FormKind::PastTense, WordClass::Verb}}));
+  EXPECT_EQ(
+      forms.Readings(u"thought"),
+      (std::vector<thesaurus::IrregularReading>{{u"think", FormKind::PastTense, WordClass::Verb}}));
   EXPECT_TRUE(forms.Readings(u"cut").empty()) << "a form that is its base is no other word";
   EXPECT_FALSE(forms.HasExceptionLists());
 }
