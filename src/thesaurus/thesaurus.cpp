@@ -128,7 +128,8 @@ std::vector<Thesaurus::Analysis> Thesaurus::Analyses(
   std::vector<Analysis> analyses;
   if (english_) {
     for (IrregularReading& reading : english_->Readings(lower)) {
-      analyses.push_back({{std::move(reading.base)}, reading.kind, reading.wordClass, true});
+      analyses.push_back(
+          {{.base = std::move(reading.base)}, reading.kind, reading.wordClass, true});
     }
   }
   for (SuffixForm& form : forms) {
@@ -158,7 +159,7 @@ std::vector<Thesaurus::Analysis> Thesaurus::Analyses(
         continue;
       }
       analyses.push_back(
-          {{std::move(regular.base)}, regular.kind, WordClass::Unknown, false, true});
+          {{.base = std::move(regular.base)}, regular.kind, WordClass::Unknown, false, true});
     }
   }
   return analyses;
