@@ -122,6 +122,17 @@ std::optional<RawEntry> Thesaurus::FindAnySpelling(const std::u16string& word) c
 // doubled letter only for verbs: "bitter" is no comparative of "bit". In English a suffix
 // counts only where English spelling makes the word from the base again: "hoped" is "hope" +
 // "d", although the dictionary also reads "hop" + "ed".
+namespace {
+
+// A form known by its base alone, with no affix of the dictionary's behind it.
+SuffixForm FormOf(std::u16string base) {
+  SuffixForm form;
+  form.base = std::move(base);
+  return form;
+}
+
+}  // namespace
+
 std::vector<Thesaurus::Analysis> Thesaurus::Analyses(
     const std::u16string& lower, std::vector<SuffixForm> forms, bool isEntry,
     std::vector<std::u16string>& misspelled) const {
@@ -129,7 +140,7 @@ std::vector<Thesaurus::Analysis> Thesaurus::Analyses(
   if (english_) {
     for (IrregularReading& reading : english_->Readings(lower)) {
       analyses.push_back(
-          {{.base = std::move(reading.base)}, reading.kind, reading.wordClass, true});
+          {FormOf(std::move(reading.base)), reading.kind, reading.wordClass, true});
     }
   }
   for (SuffixForm& form : forms) {
@@ -159,7 +170,7 @@ std::vector<Thesaurus::Analysis> Thesaurus::Analyses(
         continue;
       }
       analyses.push_back(
-          {{.base = std::move(regular.base)}, regular.kind, WordClass::Unknown, false, true});
+          {FormOf(std::move(regular.base)), regular.kind, WordClass::Unknown, false, true});
     }
   }
   return analyses;
