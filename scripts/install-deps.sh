@@ -29,6 +29,9 @@ packages=(
   xfce4-settings dbus-daemon
   # ... and one that keeps a history, which must hold only what the user copied
   copyq
+  # ... and programs the gesture must work in beyond the suite's editor: LibreOffice Writer
+  # (its own X11 toolkit), l3afpad (it takes the clipboard over when it pastes), Firefox ESR
+  libreoffice-writer l3afpad firefox-esr
   # the Debian package: built (dpkg-shlibdeps, file) and checked (lintian, AppStream, entries)
   dpkg-dev file lintian appstream desktop-file-utils
   # the Windows program, cross-built (the -posix compilers have std::mutex and std::thread)
