@@ -294,8 +294,7 @@ scenario_copyq_history_stays_as_the_user_made_it() {
   own_clipboard text/plain "the user's own text"
   wait_until 10 copyq_history_is "the user's own text|" ||
     fail "CopyQ did not record the user's copy: $(copyq_history)"
-  local gesture
-  for gesture in 1 2 3 4 5 6 7 8 9 10; do
+  for _ in {1..10}; do
     xdotool windowfocus --sync "$MOUSEPAD_WINDOW"
     xdotool key ctrl+Home ctrl+Right ctrl+Right ctrl+shift+Left
     alt_right_click_over "$MOUSEPAD_WINDOW" 200 120
