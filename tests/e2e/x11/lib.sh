@@ -10,8 +10,9 @@ cleanup() {
   for ((i = ${#OWN_PIDS[@]} - 1; i >= 0; i--)); do kill "${OWN_PIDS[i]}" 2>/dev/null || true; done
   for ((i = ${#OWN_PIDS[@]} - 1; i >= 0; i--)); do wait "${OWN_PIDS[i]}" 2>/dev/null || true; done
   unmount_document_portal
-  # What cannot be removed is worth a word, never the scenario's verdict.
-  rm -rf "$WORK" 2>/dev/null || echo "note: could not remove all of $WORK" >&2
+  # A helper of a program ended just now (CopyQ's clipboard monitor) may still write there for
+  # a moment; what cannot be removed is worth a word, never the scenario's verdict.
+  wait_until 3 rm -rf "$WORK" || echo "note: could not remove all of $WORK" >&2
 }
 
 # A document portal that a program started anyway (the private bus below activates none) has
