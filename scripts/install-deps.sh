@@ -12,6 +12,8 @@ packages=(
   libmythes-dev
   # the Linux program: Qt 6 widgets, Xlib with XTest and XInput 2, glib for the hook library
   qt6-base-dev libx11-dev libxtst-dev libxi-dev libxfixes-dev libglib2.0-dev
+  # ... the keyboard's layout read from the server for typing (xkbcommon over Xlib's xcb)
+  libxkbcommon-x11-dev libx11-xcb-dev
   # ... its Wayland parts: libwayland-client, xkbcommon, wayland-scanner and the protocol files
   # (wlroots' ones as plain files in librust-wayland-protocols-dev)
   libwayland-dev libxkbcommon-dev wayland-protocols librust-wayland-protocols-dev

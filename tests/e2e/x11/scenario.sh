@@ -642,6 +642,25 @@ scenario_alt_let_go_first_leaves_right_button_working() {
   wait_until 5 mousepad_menu_closed || fail "mousepad's menu stayed open"
 }
 
+# The hook library tells with each notification whether Alt was down when the button went down
+# or up, also when the program handles it only later, after the user has changed the keys (a
+# slow copy holds the program meanwhile).
+scenario_hook_tells_alt_at_each_event() {
+  start_x
+  "$(dirname "$WORDLARK")/e2e_hook_probe" --busy >"$WORK/probe.txt" 2>&1 &
+  OWN_PIDS+=($!)
+  wait_until 5 grep -qx ready "$WORK/probe.txt" || fail "the hook probe did not start: $(cat "$WORK/probe.txt")"
+  # Alt let go right after the gesture's release; the next press without Alt, Alt right after it.
+  xdotool keydown alt mousedown 3 mouseup 3 keyup alt mousedown 3 keydown alt mouseup 3
+  wait_until 5 sh -c "[ \$(grep -c '^right-' '$WORK/probe.txt') -ge 4 ]" ||
+    fail "the probe saw: $(cat "$WORK/probe.txt")"
+  xdotool keyup alt
+  local seen
+  seen=$(grep -o '^right-[a-z]* alt=[a-z]*' "$WORK/probe.txt" | paste -sd ' ')
+  [ "$seen" = "right-down alt=down right-up alt=down right-down alt=up right-up alt=down" ] ||
+    fail "the notifications said: $seen"
+}
+
 # Another program rewrites the thesaurus while Wordlark runs (`cp` over it shortens the file
 # first, `truncate` leaves it so): the next lookup tells which file is damaged instead of ending
 # the program, and once the file is whole again the gesture works as before.
@@ -830,6 +849,58 @@ scenario_terminal_gets_the_synonym_on_the_clipboard() {
   [ ! -s "$WORK/typed" ] || fail "the gesture typed '$(cat "$WORK/typed")' into the terminal"
 }
 
+# --- The desktop's keys and the focused program's selection ---------------------------------
+
+# probe_says EXPECTED ARGS...: the desktop probe, run with ARGS, prints EXPECTED.
+probe_says() {
+  local expected=$1 said
+  shift
+  said=$("$TOOLS/e2e_desktop_probe" "$@" 2>&1) || fail "the probe failed: $said"
+  [ "$said" = "$expected" ] || fail "'$*' gave '$said', not '$expected'"
+}
+
+# Text is typed by the keys of the layout and group the keyboard is in, Shift and AltGr held as
+# each character needs (CapsLock on too); a text with a character the group lacks is refused.
+scenario_keys_type_the_text_by_the_layout() {
+  start_x
+  printf 'x\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  xdotool key ctrl+a
+  probe_says "cannot type" type "Grüße"
+  probe_says "typed" type "Quick, (fast)! "
+  setxkbmap -layout de
+  probe_says "typed" type "Grüße ẞ@{} "
+  xdotool key Caps_Lock
+  probe_says "typed" type "Ab "
+  xdotool key Caps_Lock
+  setxkbmap -layout us,ru
+  "$TOOLS/e2e_xtool" group 1
+  probe_says "cannot type" type "quick"
+  probe_says "typed" type "да"
+  "$TOOLS/e2e_xtool" group 0
+  saved_file_is "$WORK/doc.txt" "Quick, (fast)! Grüße ẞ@{} Ab да"
+}
+
+# The selection is the focused program's own where it owns PRIMARY (also when the keyboard
+# follows the pointer); another program's PRIMARY is not the focused program's selection.
+scenario_own_selection_is_the_focused_programs() {
+  start_x
+  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  select_second_word
+  probe_says "quick" own-selection
+  xdotool mousemove --window "$MOUSEPAD_WINDOW" 200 120
+  "$TOOLS/e2e_xtool" focus-follows-pointer
+  probe_says "quick" own-selection
+  xdotool mousemove 1200 1000 # over no window
+  probe_says "(nothing)" own-selection
+  xdotool windowfocus --sync "$MOUSEPAD_WINDOW"
+  printf 'elsewhere' | xclip -quiet -selection primary >/dev/null 2>&1 &
+  OWN_PIDS+=($!)
+  wait_until 5 sh -c '[ "$(xclip -o -selection primary)" = elsewhere ]' || fail "xclip did not take PRIMARY"
+  probe_says "(nothing)" own-selection
+}
+
 # --- The clipboard is only borrowed ------------------------------------------------------------
 
 clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
@@ -858,6 +929,13 @@ scenario_slow_program_pastes_the_synonym() {
   [ "$(cat "$WORK/pasted")" = fast ] || fail "the slow editor pasted '$(cat "$WORK/pasted")'"
   wait_until 5 clipboard_holds "the user's own text" ||
     fail "the clipboard holds '$(xclip -o -selection clipboard)'"
+}
+
+# While our text is on the clipboard for a paste, only fetches of the text count as reads:
+# requests for the list of types, the time or the managers' mark do not.
+scenario_clipboard_counts_only_fetches_of_its_text() {
+  start_x
+  "$TOOLS/e2e_clipboard_reads" >"$WORK/reads.txt" 2>&1 || fail "$(cat "$WORK/reads.txt")"
 }
 
 # Bytes that are no UTF-8 under UTF8_STRING come back byte for byte after a gesture.

@@ -3,6 +3,9 @@
 //   xtool close WINDOW    asks the window to close, as a window manager's close box does
 //   xtool hang SELECTION  owns the selection and never answers a request for it, until killed
 //   xtool owner SELECTION prints the selection's owner window; fails when it has none
+//   xtool group N         locks the keyboard in its group N (0 the first layout)
+//   xtool focus-follows-pointer
+//                         gives the keyboard to the window under the pointer (PointerRoot)
 //   xtool slow-editor WORD SECONDS OUT
 //                         a window that copies WORD on Ctrl+C and, on Ctrl+V, reads CLIPBOARD
 //                         only SECONDS later, appending what it got to the file OUT (a slow
@@ -11,9 +14,9 @@
 //                         device ("press CODE KEYSYM", "release CODE KEYSYM") and every change
 //                         of the CLIPBOARD owner ("owner WINDOW"), in the server's order;
 //                         "ready" first, once it listens
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/Xfixes.h>
@@ -231,12 +234,22 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "hang") == 0) return Hang(display, argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "owner") == 0) return Owner(display, argv[2]);
   if (argc == 2 && std::strcmp(argv[1], "watch") == 0) return Watch(display);
+  if (argc == 3 && std::strcmp(argv[1], "group") == 0) {
+    XkbLockGroup(display, XkbUseCoreKbd, static_cast<unsigned>(std::atoi(argv[2])));
+    XSync(display, False);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "focus-follows-pointer") == 0) {
+    XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    return 0;
+  }
   if (argc == 5 && std::strcmp(argv[1], "slow-editor") == 0) {
     return SlowEditor(display, argv[2], std::strtod(argv[3], nullptr), argv[4]);
   }
   std::fputs(
-      "usage: xtool down | close WINDOW | hang SELECTION | owner SELECTION"
-      " | slow-editor WORD SECONDS OUT | watch\n",
+      "usage: xtool down | close WINDOW | hang SELECTION | owner SELECTION | group N"
+      " | focus-follows-pointer | slow-editor WORD SECONDS OUT | watch\n",
       stderr);
   return 2;
 }
