@@ -35,6 +35,11 @@ select_by_keys() {
   done
 }
 
+# The program no longer holds TEXT selected: the replacement has begun to land there. Keys of
+# the test's own (a save) wait for it, so that they cannot fall among the replacement's.
+primary_is_not() { ! primary_is "$1"; }
+selection_gone() { wait_until 10 primary_is_not "$1" || fail "'$1' is still selected"; }
+
 # Moves past N characters from the start, then selects the next M ones.
 keys_select() { printf 'ctrl+Home '; printf 'Right %.0s' $(seq "$1"); printf 'shift+Right %.0s' $(seq "$2"); }
 
@@ -91,6 +96,7 @@ scenario_libreoffice_writer_gets_the_word_and_keeps_the_picture() {
   select_by_keys "$window" quick $(keys_select 4 5)
   alt_right_click_over "$window" 300 300
   choose_first_synonym
+  selection_gone quick
   xdotool windowfocus --sync "$window"
   xdotool key ctrl+s
   wait_until 20 fodt_holds "$WORK/doc.fodt" 'The fast brown fox' ||
@@ -129,6 +135,7 @@ l3afpad_replacement() {
   l3afpad_with_selection "$text" "$selected" "$@"
   alt_right_click_over "$L3AFPAD_WINDOW" 200 100
   choose_first_synonym
+  selection_gone "$selected"
   saved_by_keys "$WORK/doc.txt" "$expected"
   wait_until 5 clipboard_is_file image/png "$WORK/picture.png" || fail "the picture on the clipboard changed"
 }
@@ -231,6 +238,7 @@ scenario_mousepad_gets_no_copy_or_paste_keys() {
   wait_until 5 grep -qx ready "$WORK/watch.txt" || fail "the watcher did not start"
   alt_right_click_over "$MOUSEPAD_WINDOW" 200 120
   choose_first_synonym
+  selection_gone quick
   saved_by_keys "$WORK/doc.txt" 'The fast brown fox'
   wait_until 5 watched_until_save || fail "the watcher did not see the save"
   grep -q '^press [0-9]* Alt_L$' "$WORK/watch.txt" || fail "the watcher saw no keys: $(cat "$WORK/watch.txt")"
@@ -294,11 +302,13 @@ scenario_copyq_history_stays_as_the_user_made_it() {
   own_clipboard text/plain "the user's own text"
   wait_until 10 copyq_history_is "the user's own text|" ||
     fail "CopyQ did not record the user's copy: $(copyq_history)"
+  local word=quick synonym=fast
   for _ in {1..10}; do
-    xdotool windowfocus --sync "$MOUSEPAD_WINDOW"
-    xdotool key ctrl+Home ctrl+Right ctrl+Right ctrl+shift+Left
+    select_by_keys "$MOUSEPAD_WINDOW" "$word" ctrl+Home ctrl+Right ctrl+Right ctrl+shift+Left
     alt_right_click_over "$MOUSEPAD_WINDOW" 200 120
-    choose_first_synonym # "quick" and "fast" in turn
+    choose_first_synonym
+    selection_gone "$word"
+    read -r word synonym <<<"$synonym $word"
   done
   saved_by_keys "$WORK/doc.txt" 'The quick brown fox'
   own_clipboard text/plain "the user's next copy"
