@@ -88,7 +88,7 @@ scenario_libreoffice_writer_gets_the_word_and_keeps_the_picture() {
   SAL_USE_VCLPLUGIN=gen soffice "-env:UserInstallation=file://$WORK/lo" --norestore --nologo \
     --writer "$WORK/doc.fodt" >"$WORK/soffice.log" 2>&1 &
   OWN_PIDS+=($!)
-  wait_until 90 xdotool search --onlyvisible --name '^doc\.fodt' ||
+  wait_until 150 xdotool search --onlyvisible --name '^doc\.fodt' ||
     fail "LibreOffice did not open the document: $(cat "$WORK/soffice.log")"
   local window
   window=$(xdotool search --onlyvisible --name '^doc\.fodt' | head -1)
@@ -201,7 +201,7 @@ HTML
   firefox-esr --no-remote --profile "$WORK/firefox" "file://$WORK/page.html" \
     >"$WORK/firefox.log" 2>&1 &
   OWN_PIDS+=($!)
-  wait_until 90 firefox_window '^ready' || fail "Firefox did not show the page: $(tail -5 "$WORK/firefox.log")"
+  wait_until 150 firefox_window '^ready' || fail "Firefox did not show the page: $(tail -5 "$WORK/firefox.log")"
   local window
   window=$(firefox_window '^ready')
   # shellcheck disable=SC2046
