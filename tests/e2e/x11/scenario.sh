@@ -530,9 +530,10 @@ open('$WORK/doc.txt', 'w').write('The quick brown fox\n' + line * (2**20 // len(
 }
 
 # Another program owns the clipboard and never answers a request: a quick gesture, Alt let go
-# half a second after the click, still opens the menu and replaces the word; nothing is said.
+# half a second after the click, still opens the menu and replaces the word, by the clipboard's
+# way (the synonym has a letter that the layout lacks); nothing is said.
 scenario_hung_clipboard_owner_leaves_gesture_working() {
-  desktop_with_word_selected 'The quick brown fox'
+  desktop_with_word_selected 'Un café noir'
   "$TOOLS/e2e_xtool" hang CLIPBOARD >"$WORK/hang.txt" &
   OWN_PIDS+=($!)
   wait_until 5 grep -qx owned "$WORK/hang.txt" || fail "the hanging owner did not take the clipboard"
@@ -545,14 +546,16 @@ scenario_hung_clipboard_owner_leaves_gesture_working() {
   menu_ready || fail "no synonym menu while the clipboard's owner hangs"
   xdotool key Down Down Return
   wait_until 5 no_popup_open || fail "the menu stayed open"
-  saved_file_is "$WORK/doc.txt" "The fast brown fox"
+  saved_file_is "$WORK/doc.txt" "Un cafétéria noir"
   no_message_box Error || fail "an error box appeared"
 }
 
-# After a gesture we own what the user had on the clipboard; when the program ends cleanly the
-# desktop's clipboard manager takes it over, every format of it, and nothing is said.
+# After a gesture that went the clipboard's way (the synonym has a letter that the layout lacks)
+# we own what the user had on the clipboard; when the program ends cleanly the desktop's
+# clipboard manager takes it over, every format of it, and nothing is said.
 # clipboard_kept_after ENDING TYPE DATA [PREPARE]: ENDING is "exit" (the tray menu's Exit after a
-# replaced word) or "sigterm" (a logout while the synonym menu is open); PREPARE makes the data.
+# replaced word) or "sigterm" (a logout while the next gesture's menu is open); PREPARE makes the
+# data.
 clipboard_kept_after() {
   local ending=$1 type=$2 data=$3 prepare=${4:-true}
   start_x
@@ -560,19 +563,23 @@ clipboard_kept_after() {
   start_tray
   start_clipboard_manager
   start_wordlark_ready
-  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  printf 'Un café noir\n' >"$WORK/doc.txt"
   start_mousepad "$WORK/doc.txt"
   own_clipboard "$type" "$data"
   select_second_word
   alt_right_click_in_editor
   menu_ready || fail "no synonym menu"
   xdotool keyup alt
+  xdotool key Down Down Return
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_is "$WORK/doc.txt" "Un cafétéria noir"
   if [ "$ending" = sigterm ]; then
+    select_second_word
+    alt_right_click_in_editor
+    menu_ready || fail "no menu for the next gesture"
+    xdotool keyup alt
     ends_cleanly_on TERM
   else
-    xdotool key Down Down Return
-    wait_until 5 no_popup_open || fail "the menu stayed open"
-    saved_file_is "$WORK/doc.txt" "The fast brown fox"
     right_click_tray_icon
     menu_ready || fail "no tray menu"
     xdotool key x
@@ -598,7 +605,7 @@ scenario_clipboard_manager_keeps_picture_after_exit() {
 }
 
 # A clipboard manager that never answers: the program still ends, and says plainly that what
-# the clipboard held is gone.
+# the clipboard held (the user's, given back after a gesture that borrowed it) is gone.
 scenario_hung_clipboard_manager_is_told() {
   start_x
   start_tray
@@ -606,15 +613,16 @@ scenario_hung_clipboard_manager_is_told() {
   OWN_PIDS+=($!)
   wait_until 5 grep -qx owned "$WORK/hang.txt" || fail "the hanging manager did not start"
   start_wordlark_ready
-  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  printf 'Un café noir\n' >"$WORK/doc.txt" # the synonym goes the clipboard's way
   start_mousepad "$WORK/doc.txt"
   own_clipboard text/plain "the user's own text"
   select_second_word
   alt_right_click_in_editor
   menu_ready || fail "no synonym menu"
   xdotool keyup alt
-  xdotool key Escape
-  wait_until 5 no_popup_open || fail "Escape did not close the menu"
+  xdotool key Down Down Return
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_is "$WORK/doc.txt" "Un cafétéria noir"
   right_click_tray_icon
   menu_ready || fail "no tray menu"
   xdotool key x
@@ -906,13 +914,14 @@ scenario_own_selection_is_the_focused_programs() {
 clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 
 # A program that reads the clipboard a second after Ctrl+V still pastes the synonym, and the
-# user's clipboard comes back once it has read it.
+# user's clipboard comes back once it has read it. The synonym has a letter that the keyboard's
+# layout lacks: it goes the clipboard's way.
 scenario_slow_program_pastes_the_synonym() {
   start_x
   start_tray
   start_wordlark_ready
   own_clipboard text/plain "the user's own text"
-  "$TOOLS/e2e_xtool" slow-editor quick 1 "$WORK/pasted" >"$WORK/editor.txt" &
+  "$TOOLS/e2e_xtool" slow-editor café 1 "$WORK/pasted" >"$WORK/editor.txt" &
   OWN_PIDS+=($!)
   wait_until 5 grep -q . "$WORK/editor.txt" || fail "the slow editor did not start"
   local editor
@@ -926,7 +935,7 @@ scenario_slow_program_pastes_the_synonym() {
   xdotool keyup alt
   xdotool key Down Down Return # the header, then the first synonym
   wait_until 5 test -s "$WORK/pasted" || fail "the slow editor pasted nothing"
-  [ "$(cat "$WORK/pasted")" = fast ] || fail "the slow editor pasted '$(cat "$WORK/pasted")'"
+  [ "$(cat "$WORK/pasted")" = cafétéria ] || fail "the slow editor pasted '$(cat "$WORK/pasted")'"
   wait_until 5 clipboard_holds "the user's own text" ||
     fail "the clipboard holds '$(xclip -o -selection clipboard)'"
 }
@@ -938,9 +947,10 @@ scenario_clipboard_counts_only_fetches_of_its_text() {
   "$TOOLS/e2e_clipboard_reads" >"$WORK/reads.txt" 2>&1 || fail "$(cat "$WORK/reads.txt")"
 }
 
-# Bytes that are no UTF-8 under UTF8_STRING come back byte for byte after a gesture.
+# Bytes that are no UTF-8 under UTF8_STRING come back byte for byte after a gesture that went
+# the clipboard's way.
 scenario_invalid_utf8_on_clipboard_comes_back_raw() {
-  desktop_with_word_selected 'The quick brown fox'
+  desktop_with_word_selected 'Un café noir'
   printf 'caf\xe9 \xc3 na\xefve \xff\xfe\x80 r\xe9sum\xe9 \xed\xa0\x80!' >"$WORK/raw"
   [ "$(wc -c <"$WORK/raw")" -eq 28 ] || fail "the test's bytes"
   own_clipboard UTF8_STRING "$WORK/raw"
@@ -949,7 +959,7 @@ scenario_invalid_utf8_on_clipboard_comes_back_raw() {
   xdotool keyup alt
   xdotool key Down Down Return
   wait_until 5 no_popup_open || fail "the menu stayed open"
-  saved_file_is "$WORK/doc.txt" "The fast brown fox"
+  saved_file_is "$WORK/doc.txt" "Un cafétéria noir"
   wait_until 5 raw_bytes_back || fail "the clipboard's UTF8_STRING is now $(wc -c <"$WORK/after") bytes"
 }
 raw_bytes_back() {
