@@ -295,6 +295,7 @@ scenario_copyq_history_stays_as_the_user_made_it() {
   start_tray
   copyq >"$WORK/copyq.log" 2>&1 &
   OWN_PIDS+=($!)
+  COPYQ_PID=$!
   wait_until 20 copyq count || fail "CopyQ did not start: $(cat "$WORK/copyq.log")"
   start_wordlark_ready
   printf 'The quick brown fox\n' >"$WORK/doc.txt"
@@ -314,6 +315,8 @@ scenario_copyq_history_stays_as_the_user_made_it() {
   own_clipboard text/plain "the user's next copy"
   wait_until 10 sh -c 'copyq read 0 | grep -qx "the user.s next copy"' || fail "CopyQ missed the next copy"
   copyq_history_is "the user's next copy|the user's own text|" || fail "CopyQ's history: $(copyq_history)"
+  # Asked to exit, CopyQ ends its clipboard monitor too, which a signal leaves writing its log.
+  if copyq exit >/dev/null 2>&1; then wait "$COPYQ_PID" 2>/dev/null || true; fi
 }
 
 "scenario_$NAME"
