@@ -104,7 +104,7 @@ awk -v c="$capture" -v e="$copy" 'BEGIN{printf "capture - editor'"'"'s copy, med
 awk -v o="$(cpu_per_gesture <"$WORK/ours-replace.txt")" \
   -v f="$(cpu_per_gesture <"$WORK/floor-replace.txt")" \
   'BEGIN{printf "processor time per gesture: %.1f ms, the floor %.1f ms: %+.1f ms, %.2f x the floor" \
-    " (goal: at most 2 x)\n", o, f, o - f, f > 0 ? o / f : 0}'
+    " (goal: at most 2 x)\n", o, f, o - f, (f > 0 ? o / f : 0)}'
 read -r o_rss _ o_anon _ <<<"$OURS_MEMORY"
 read -r f_rss _ f_anon _ <<<"$FLOOR_MEMORY"
 awk -v o="$o_rss" -v f="$f_rss" -v oa="$o_anon" -v fa="$f_anon" 'BEGIN{

@@ -87,6 +87,7 @@ Window FocusConnection::State::KeyWindow() {
   int revert = 0;
   XGetInputFocus(display, &focus, &revert);
   if (focus != PointerRoot) return focus;
+  IgnoredErrors ignored(display);  // a window on the way down may go meanwhile
   Window under = DefaultRootWindow(display);
   for (;;) {
     Window root = 0, child = 0;
@@ -179,7 +180,6 @@ bool FocusConnection::RequestPrimaryText(Owner owner) {
   const Window primaryOwner = XGetSelectionOwner(state_->display, XA_PRIMARY);
   if (primaryOwner == None) return false;
   if (owner == Owner::KeyWindowsClient) {
-    IgnoredErrors ignored(state_->display);
     const Window keys = state_->KeyWindow();
     if (keys == None || !state_->SameClient(keys, primaryOwner)) return false;
   }

@@ -139,6 +139,7 @@ void KeyboardConnection::State::Drain() {
     XEvent event;
     XNextEvent(display, &event);
     if ((xkbEvent >= 0 && event.type == xkbEvent) || event.type == MappingNotify) {
+      if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
       keymap.reset();  // a new keyboard or map: read again at the next text
       layout.reset();
       continue;

@@ -238,11 +238,15 @@ mousepad_menu_open() {
 }
 mousepad_menu_closed() { ! mousepad_menu_open; }
 
-# Saves the editor's text and waits until the file says what it should.
+# Saves the editor's text and waits until the file says what it should. The save is asked for
+# again each second: on a busy machine the change may land after the first one.
 saved_file_is() {
-  local file=$1 expected=$2
-  xdotool key ctrl+s
-  wait_until 5 grep -qxF "$expected" "$file" || fail "the file holds '$(cat "$file")', not '$expected'"
+  local file=$1 expected=$2 attempt
+  for attempt in 1 2 3 4 5; do
+    xdotool key ctrl+s
+    wait_until 1 grep -qxF "$expected" "$file" && return 0
+  done
+  fail "the file holds '$(cat "$file")', not '$expected'"
 }
 
 # own_clipboard TYPE TEXT-OR-FILE: another program (xclip) owns the clipboard with that data.
