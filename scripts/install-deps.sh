@@ -15,6 +15,8 @@ packages=(
   libmythes-dev
   # the Linux program: Qt 6 widgets, Xlib with XTest and XInput 2, glib for the hook library
   qt6-base-dev libx11-dev libxtst-dev libxi-dev libxfixes-dev libglib2.0-dev
+  # ... the keyboard's layout read from the server for typing (xkbcommon over Xlib's xcb)
+  libxkbcommon-x11-dev libx11-xcb-dev
   # ... its Wayland parts: libwayland-client, xkbcommon, wayland-scanner and the protocol files
   # (wlroots' ones as plain files in librust-wayland-protocols-dev)
   libwayland-dev libxkbcommon-dev wayland-protocols librust-wayland-protocols-dev
@@ -32,6 +34,9 @@ packages=(
   xfce4-settings dbus-daemon
   # ... and one that keeps a history, which must hold only what the user copied
   copyq
+  # ... and programs the gesture must work in beyond the suite's editor: LibreOffice Writer
+  # (its own X11 toolkit), l3afpad (it takes the clipboard over when it pastes), Firefox ESR
+  libreoffice-writer l3afpad firefox-esr
   # the Debian package: built (dpkg-shlibdeps, file) and checked (lintian, AppStream, entries)
   dpkg-dev file lintian appstream desktop-file-utils
   # the Windows program, cross-built (the -posix compilers have std::mutex and std::thread)

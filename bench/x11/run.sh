@@ -98,10 +98,13 @@ capture=$(median_of "right-button press -> selection captured" <"$WORK/ours.txt"
 copy=$(median_of "editor's own copy (Ctrl+C -> owner change)" <"$WORK/copy.txt")
 echo "== beside the floor"
 awk -v o="$ours" -v f="$floor" 'BEGIN{if (f > 0) printf "menu mapped, median: %.2f x the floor\n", o / f}'
-awk -v c="$capture" -v e="$copy" 'BEGIN{printf "capture - editor'"'"'s copy, median: %+.1f ms\n", c - e}'
+# The goals are printed beside the figures, never checked: a figure to read, not a verdict.
+awk -v c="$capture" -v e="$copy" 'BEGIN{printf "capture - editor'"'"'s copy, median: %+.1f ms" \
+  " (goal: at most +1.0 ms)\n", c - e}'
 awk -v o="$(cpu_per_gesture <"$WORK/ours-replace.txt")" \
   -v f="$(cpu_per_gesture <"$WORK/floor-replace.txt")" \
-  'BEGIN{printf "processor time per gesture: %.1f ms, the floor %.1f ms: %+.1f ms\n", o, f, o - f}'
+  'BEGIN{printf "processor time per gesture: %.1f ms, the floor %.1f ms: %+.1f ms, %.2f x the floor" \
+    " (goal: at most 2 x)\n", o, f, o - f, (f > 0 ? o / f : 0)}'
 read -r o_rss _ o_anon _ <<<"$OURS_MEMORY"
 read -r f_rss _ f_anon _ <<<"$FLOOR_MEMORY"
 awk -v o="$o_rss" -v f="$f_rss" -v oa="$o_anon" -v fa="$f_anon" 'BEGIN{

@@ -1,13 +1,15 @@
 // The user's hands and a stopwatch on the X server, for the benchmark. Prints figures only.
 //   xbench copy N               Ctrl+C into the focused editor -> the editor owns the clipboard
 //   xbench gestures N [nocapture]
-//                               Alt+right-click: press -> selection captured (the clipboard comes
-//                               back to the capturing program), release -> menu mapped; Escape
-//                               closes each menu
+//                               Alt+right-click: press -> selection captured (the program has
+//                               taken the editor's answer for its primary selection, or, where it
+//                               copies, the clipboard has come back to it), release -> menu
+//                               mapped; Escape closes each menu
 //   xbench replace N PID [nocapture]
 //                               the whole gesture in the focused editor: its second word selected,
-//                               Alt+right-click, the menu's first synonym chosen, pasted; the
-//                               processor time that process PID spends on it
+//                               Alt+right-click, the menu's first synonym chosen, typed or pasted
+//                               (the editor's title marks its changed text; the editor saves
+//                               after each); the processor time that process PID spends on it
 //   xbench idle SECONDS PID     the processor time that process PID spends meanwhile
 //   xbench startup PROGRAM      start -> startup dialog mapped; its close -> tray icon docked
 //   xbench dock NAME PROGRAM... start -> a tray icon of that program (its class name) docked
@@ -42,6 +44,8 @@ using Clock = std::chrono::steady_clock;
 Display* display = nullptr;
 int fixesEvent = 0;
 Atom clipboardAtom = 0;
+Atom primaryAnswerAtom = 0;  // the property in which the program receives the primary selection
+Atom titleAtom = 0;
 
 double Ms(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
@@ -101,6 +105,44 @@ bool OwnerChange(XEvent& e, Window* owner) {
   if (n.selection != clipboardAtom) return false;
   if (owner) *owner = n.owner;
   return true;
+}
+
+// The program takes the owner's answer off its window (its requestor, a window of its own
+// among the root's children): the selection is in.
+bool PrimaryTaken(XEvent& e) {
+  return e.type == PropertyNotify && e.xproperty.atom == primaryAnswerAtom &&
+         e.xproperty.state == PropertyDelete;
+}
+
+void WatchPropertiesOfTopLevels() {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return;
+  for (unsigned i = 0; i < count; ++i) XSelectInput(display, children[i], PropertyChangeMask);
+  if (children) XFree(children);
+  XSync(display, False);
+}
+
+std::string TitleOf(Window w) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display, w, titleAtom, 0, 1024, False, AnyPropertyType, &type, &format,
+                         &items, &after, &data) == Success &&
+      data) {
+    title.assign(reinterpret_cast<char*>(data), items);
+  }
+  if (data) XFree(data);
+  return title;
+}
+
+// The editor marks its title with '*' once its text has changed, and drops the mark when saved.
+bool TitleMarked(XEvent& e, Window editor, bool marked) {
+  return e.type == PropertyNotify && e.xproperty.window == editor &&
+         e.xproperty.atom == titleAtom && (TitleOf(editor).rfind('*', 0) == 0) == marked;
 }
 
 bool PopupMapped(XEvent& e) {
@@ -208,10 +250,21 @@ bool OpenMenu(bool captureToo, Figures& capture, Figures& menu) {
   Button(3, true);
   Clock::time_point at;
   if (captureToo) {
-    // The editor takes the clipboard with its copy; the capture ends when it comes back.
+    // Read from the primary selection: the program takes the editor's answer. Copied: the
+    // editor takes the clipboard with its copy, and the capture ends when it comes back.
     Window editor = 0, owner = 0;
-    if (WaitFor([&](XEvent& e) { return OwnerChange(e, &editor); }, 1.0, at) &&
-        WaitFor([&](XEvent& e) { return OwnerChange(e, &owner) && owner != editor; }, 1.0, at)) {
+    bool copied = false;
+    const bool read = WaitFor(
+        [&](XEvent& e) {
+          copied = OwnerChange(e, &editor);
+          return copied || PrimaryTaken(e);
+        },
+        1.0, at);
+    if (read && copied) {
+      if (WaitFor([&](XEvent& e) { return OwnerChange(e, &owner) && owner != editor; }, 1.0, at)) {
+        capture.Add(Ms(press, at));
+      }
+    } else if (read) {
       capture.Add(Ms(press, at));
     }
   } else {
@@ -239,6 +292,7 @@ void EscapeMenu() {
 constexpr useconds_t kPastSettleWait = 300000;  // the program's settle wait after its menu
 
 int Gestures(int count, bool captureToo) {
+  WatchPropertiesOfTopLevels();
   Figures capture, menu;
   for (int i = 0; i < count; ++i) {
     OpenMenu(captureToo, capture, menu);
@@ -250,18 +304,35 @@ int Gestures(int count, bool captureToo) {
   return 0;
 }
 
-// After the choice the program puts the synonym on the clipboard, has the editor paste it and
-// gives the clipboard back: the paste is over once the clipboard has been quiet for a while.
-bool WaitForPaste(Clock::time_point& lastChange) {
+// After the choice the program types the synonym, or puts it on the clipboard, has the editor
+// paste it and gives the clipboard back. Typed: over when the editor marks its changed text.
+// Pasted: over once the clipboard has been quiet for a while.
+bool WaitForPaste(Window editor, Clock::time_point& done) {
   Clock::time_point at;
-  bool changed = false;
-  const auto deadline = Clock::now() + std::chrono::seconds(3);
-  while (Clock::now() < deadline &&
-         WaitFor([](XEvent& e) { return OwnerChange(e, nullptr); }, 0.6, at)) {
-    lastChange = at;
-    changed = true;
+  bool pasted = false;
+  if (!WaitFor(
+          [&](XEvent& e) {
+            pasted = OwnerChange(e, nullptr);
+            return pasted || TitleMarked(e, editor, true);
+          },
+          2.0, at)) {
+    return false;
   }
-  return changed;
+  done = at;
+  const auto deadline = Clock::now() + std::chrono::seconds(3);
+  while (pasted && Clock::now() < deadline &&
+         WaitFor([](XEvent& e) { return OwnerChange(e, nullptr); }, 0.6, at)) {
+    done = at;
+  }
+  return true;
+}
+
+// The editor saves, so that its title's mark tells of the next change.
+void SaveEditor(Window editor) {
+  Drain();
+  Chord({XK_Control_L, XK_s});
+  Clock::time_point at;
+  WaitFor([&](XEvent& e) { return TitleMarked(e, editor, false); }, 2.0, at);
 }
 
 // The user's whole gesture, each time on the same word: a thesaurus whose first synonym of
@@ -273,6 +344,11 @@ int Replace(int count, pid_t pid, bool captureToo) {
   Figures capture, menu, pasted;
   Cpu spent;
   int done = 0;
+  Window editor = 0;
+  int revert = 0;
+  XGetInputFocus(display, &editor, &revert);
+  XSelectInput(display, editor, PropertyChangeMask);
+  WatchPropertiesOfTopLevels();
   for (int i = 0; i < count && Alive(pid); ++i) {
     SelectSecondWord();
     usleep(100000);
@@ -292,14 +368,15 @@ int Replace(int count, pid_t pid, bool captureToo) {
       EscapeMenu();
     } else if (!captureToo) {
       ++done;
-    } else if (WaitForPaste(at)) {
+    } else if (WaitForPaste(editor, at)) {
       pasted.Add(Ms(chosen, at));
       ++done;
     }
     usleep(kPastSettleWait);
     spent += Cpu::Of(pid) - before;
+    if (captureToo) SaveEditor(editor);
   }
-  if (captureToo) pasted.Print("synonym chosen -> pasted, clipboard given back");
+  if (captureToo) pasted.Print("synonym chosen -> typed, or pasted and clipboard given back");
   const double n = std::max(done, 1);
   std::printf(
       "processor time per gesture (%s): %.1f ms (user %.1f, system %.1f; by its threads' "
@@ -439,6 +516,8 @@ int main(int argc, char** argv) {
   int fixesError = 0;
   XFixesQueryExtension(display, &fixesEvent, &fixesError);
   clipboardAtom = XInternAtom(display, "CLIPBOARD", False);
+  primaryAnswerAtom = XInternAtom(display, "WORDLARK_PRIMARY", False);
+  titleAtom = XInternAtom(display, "_NET_WM_NAME", False);
   Window root = DefaultRootWindow(display);
   XFixesSelectSelectionInput(display, root, clipboardAtom, XFixesSetSelectionOwnerNotifyMask);
   XSelectInput(display, root, SubstructureNotifyMask);

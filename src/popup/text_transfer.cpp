@@ -131,6 +131,11 @@ const std::u16string& TextTransfer::CaptureSelection() {
     case CopyBy::CtrlC:
       if (std::optional<std::u16string> own = focus_.OwnSelection()) {
         selection_.swap(*own);
+        // The program saw the user's Alt go down but not the gesture's click: Alt going up
+        // next would be an Alt tap to it, and its menu bar would take the keyboard. Our Alt
+        // release and press again (while the user holds it), each beside the backend's mask
+        // key, come between, as around the copy's keys.
+        Type(kAltBackUp);
       } else {
         CopyWithKeys(kCopyStrokes);
       }

@@ -86,12 +86,13 @@ TEST_F(TransferTest, AltLetGoDuringTheCaptureIsNotPressedAgain) {
 }
 
 // A program that owns the desktop's selection is read without a key: nothing is copied, the
-// clipboard is not even borrowed.
+// clipboard is not even borrowed. Only the user's Alt goes up and down again (with the mask
+// keys), so that its release after the withheld click is no Alt tap.
 TEST_F(TransferTest, TheProgramsOwnSelectionIsReadWithoutKeys) {
   desktop.foreground.ownsSelection = true;
   const uint64_t changes = desktop.clipboard.ChangeCount();
   EXPECT_EQ(transfer.CaptureSelection(), u"quick");
-  EXPECT_EQ(KeysSent(), "");
+  EXPECT_EQ(KeysSent(), "-Alt +Alt");
   EXPECT_EQ(desktop.clipboard.ChangeCount(), changes);
   EXPECT_TRUE(desktop.keyboard.NoneLeftDown());
 }
@@ -107,7 +108,8 @@ TEST_F(TransferTest, ASynonymTheLayoutCanTypeIsTypedAndTheClipboardLeftAlone) {
     desktop.keyboard.sent.clear();
     stillHeld ? desktop.keyboard.UserPresses(Key::Alt) : desktop.keyboard.UserReleases(Key::Alt);
     transfer.PasteSynonym(u"swift");
-    EXPECT_EQ(KeysSent(), stillHeld ? "-Alt 'swift' +Alt" : "'swift'");
+    // The Alt that the capture pressed again goes up before the keys in either case.
+    EXPECT_EQ(KeysSent(), stillHeld ? "-Alt 'swift' +Alt" : "-Alt 'swift'");
     EXPECT_EQ(desktop.foreground.text, u"The swift brown fox");
     EXPECT_TRUE(desktop.foreground.typedWithModifiers.empty());
     EXPECT_EQ(desktop.clipboard.ChangeCount(), changes);
@@ -133,13 +135,16 @@ TEST_P(SynonymRoute, TypesWhatTheLayoutCanTypeAndPastesTheRest) {
   desktop.foreground.ownsSelection = true;
   transfer.CaptureSelection();
   desktop.keyboard.UserReleases(Key::Alt);
+  desktop.keyboard.sent.clear();  // the choice's keys only
   const uint64_t changes = desktop.clipboard.ChangeCount();
   transfer.PasteSynonym(c.synonym);
   desktop.clock.Pass(3.0);
 
   const std::u16string blanks = c.selected.substr(5);  // after "quick"
   EXPECT_EQ(desktop.foreground.text, u"The " + c.synonym + blanks + u"fox");
-  EXPECT_EQ(KeysSent(), c.typed ? "'" + Utf8(c.synonym + blanks) + "'" : "+Ctrl +V -V -Ctrl");
+  // The Alt that the capture pressed again goes up first, either way.
+  EXPECT_EQ(KeysSent(),
+            c.typed ? "-Alt '" + Utf8(c.synonym + blanks) + "'" : "-Alt +Ctrl +V -V -Ctrl");
   EXPECT_EQ(desktop.clipboard.ChangeCount() == changes, c.typed) << "written only to paste";
   EXPECT_EQ(desktop.clipboard.Held(), kEarlier);
 }

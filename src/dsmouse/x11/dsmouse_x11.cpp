@@ -9,6 +9,11 @@
 // right-clicks are never grabbed. A window manager that already owns Alt with the right button
 // refuses the grab (BadAccess); the library then only observes and says so once.
 //
+// Keys: each notification tells whether Alt was down at its event, read as the server decides the
+// grab (Mod1). A press or release through the grab carries the server's modifier state; a raw
+// event carries none, so the raw key events of the same XInput stream keep the Alt keys' state:
+// the events come in the order they happened, and that order gives the state at each button.
+//
 // Delivering: the notifications are dispatched from a source attached to the glib main context
 // of the thread that installs the hook (the global default one on the main thread). Qt's and
 // GTK's event loops iterate it on that thread, in the main loop and in every nested pump
@@ -51,6 +56,8 @@ struct Hook {
   // same timestamp.
   std::deque<std::pair<int32_t, Time>> recent;
   std::array<unsigned char, 32> buttonMap{};
+  std::array<bool, 256> keyDown{};      // by keycode, from the raw key events
+  std::array<bool, 256> altKeycode{};   // the keycodes that set Mod1
 };
 
 Hook hook;
@@ -126,6 +133,8 @@ void SelectEvents(bool on) {
   if (on) {
     XISetMask(bits, XI_RawButtonPress);
     XISetMask(bits, XI_RawButtonRelease);
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
     if (hook.moveProc) XISetMask(bits, XI_RawMotion);
   }
   XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
@@ -141,6 +150,38 @@ void ReadButtonMap() {
   for (int i = 0; i < n && i + 1 < static_cast<int>(hook.buttonMap.size()); ++i) {
     hook.buttonMap[i + 1] = map[i];
   }
+}
+
+// The keys that make Mod1, the modifier of the grab (both Alt keys on common maps).
+void ReadAltKeys() {
+  hook.altKeycode.fill(false);
+  XModifierKeymap* map = XGetModifierMapping(hook.display);
+  if (!map) return;
+  const KeyCode* mod1 = map->modifiermap + Mod1MapIndex * map->max_keypermod;
+  for (int i = 0; i < map->max_keypermod; ++i) {
+    if (mod1[i] != 0) hook.altKeycode[mod1[i]] = true;
+  }
+  XFreeModifiermap(map);
+}
+
+// Whatever is down when the hook starts; the raw events keep it from then on.
+void ReadKeysDown() {
+  char keys[32];
+  XQueryKeymap(hook.display, keys);
+  for (unsigned code = 0; code < hook.keyDown.size(); ++code) {
+    hook.keyDown[code] = (keys[code / 8] & (1 << (code % 8))) != 0;
+  }
+}
+
+int32_t KeysFromRawState() {
+  for (unsigned code = 0; code < hook.keyDown.size(); ++code) {
+    if (hook.keyDown[code] && hook.altKeycode[code]) return DSMOUSE_KEYS_KNOWN | DSMOUSE_ALT_DOWN;
+  }
+  return DSMOUSE_KEYS_KNOWN;
+}
+
+int32_t KeysFromState(unsigned state) {
+  return DSMOUSE_KEYS_KNOWN | ((state & kGestureModifier) ? DSMOUSE_ALT_DOWN : 0);
 }
 
 int32_t ButtonMessage(unsigned button, bool press) {
@@ -165,8 +206,8 @@ bool SeenBefore(int32_t message, Time time) {
   return false;
 }
 
-void Call(DsMouseProc proc, int32_t message, int x, int y) {
-  if (proc) proc(message, x, y, 0, 0);
+void Call(DsMouseProc proc, int32_t message, int x, int y, int32_t keys) {
+  if (proc) proc(message, x, y, keys, 0);
 }
 
 void PointerAt(int& x, int& y) {
@@ -178,17 +219,19 @@ void PointerAt(int& x, int& y) {
                 &mask);
 }
 
-void OnButton(unsigned button, bool press, Time time, int x, int y, bool havePosition) {
+void OnButton(unsigned button, bool press, Time time, int x, int y, bool havePosition,
+              int32_t keys) {
   const int32_t message = ButtonMessage(button, press);
   if (message == 0 || SeenBefore(message, time)) return;
   if (!havePosition) PointerAt(x, y);
-  Call(hook.proc, message, x, y);
+  Call(hook.proc, message, x, y, keys);
 }
 
 void OnEvent(XEvent& event) {
   if (event.type == ButtonPress || event.type == ButtonRelease) {  // through the grab
     const XButtonEvent& b = event.xbutton;
-    OnButton(b.button, event.type == ButtonPress, b.time, b.x_root, b.y_root, true);
+    OnButton(b.button, event.type == ButtonPress, b.time, b.x_root, b.y_root, true,
+             KeysFromState(b.state));
     return;
   }
   XGenericEventCookie& cookie = event.xcookie;
@@ -199,13 +242,15 @@ void OnEvent(XEvent& event) {
   const unsigned detail = static_cast<unsigned>(raw->detail);
   const Time time = raw->time;
   XFreeEventData(hook.display, &cookie);
-  if (evtype == XI_RawButtonPress || evtype == XI_RawButtonRelease) {
+  if (evtype == XI_RawKeyPress || evtype == XI_RawKeyRelease) {
+    if (detail < hook.keyDown.size()) hook.keyDown[detail] = evtype == XI_RawKeyPress;
+  } else if (evtype == XI_RawButtonPress || evtype == XI_RawButtonRelease) {
     const unsigned button = detail < hook.buttonMap.size() ? hook.buttonMap[detail] : detail;
-    OnButton(button, evtype == XI_RawButtonPress, time, 0, 0, false);
+    OnButton(button, evtype == XI_RawButtonPress, time, 0, 0, false, KeysFromRawState());
   } else if (evtype == XI_RawMotion && hook.moveProc) {
     int x, y;
     PointerAt(x, y);
-    Call(hook.moveProc, WM_MOUSEMOVE, x, y);
+    Call(hook.moveProc, WM_MOUSEMOVE, x, y, KeysFromRawState());
   } else if (evtype == XI_HierarchyChanged) {
     ReadButtonMap();
   }
@@ -242,6 +287,7 @@ gboolean Dispatch(GSource*, GSourceFunc, gpointer) {
     XEvent event;
     XNextEvent(hook.display, &event);
     if (event.type == MappingNotify && event.xmapping.request == MappingPointer) ReadButtonMap();
+    if (event.type == MappingNotify && event.xmapping.request == MappingModifier) ReadAltKeys();
     OnEvent(event);
   }
   if (--hook.dispatching == 0 && hook.closeWhenIdle) CloseConnection();
@@ -262,6 +308,7 @@ bool OpenConnection() {
   }
   hook.display = display;
   ReadButtonMap();
+  ReadAltKeys();
   auto* source = reinterpret_cast<HookSource*>(g_source_new(&kSourceFuncs, sizeof(HookSource)));
   source->poll.fd = ConnectionNumber(display);
   source->poll.events = G_IO_IN | G_IO_HUP | G_IO_ERR;
@@ -311,6 +358,7 @@ DSMOUSE_EXPORT int32_t SetMouseHook(int32_t flag, DsMouseProc proc) {
   hook.proc = proc;
   if (!hook.grabbed) Grab();
   SelectEvents(true);
+  ReadKeysDown();  // after the selection: later changes come as events
   XFlush(hook.display);
   return 1;
 }
@@ -333,6 +381,7 @@ DSMOUSE_EXPORT int32_t SetMoveCallback(int32_t flag, DsMouseProc proc) {
   if (!OpenConnection()) return 0;
   hook.moveProc = proc;
   SelectEvents(true);
+  ReadKeysDown();
   XFlush(hook.display);
   return 1;
 }

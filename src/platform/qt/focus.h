@@ -1,5 +1,6 @@
 // The focused window on X11: its WM_CLASS, and the text selected in it, read from PRIMARY with
-// a bounded request that is waited for in the event loop.
+// a bounded request that is waited for in the event loop; its own selection where the program
+// that owns PRIMARY is the one whose window gets the keys.
 #pragma once
 
 #include <memory>
@@ -21,8 +22,11 @@ class Focus final : public wl::Focus {
 
   std::vector<std::string> WindowClass() override;
   std::u16string SelectedText() override;
+  std::optional<std::u16string> OwnSelection() override;
 
  private:
+  std::optional<x11::FocusConnection::Answer> AskPrimary(x11::FocusConnection::Owner owner);
+
   x11::FocusConnection connection_;
 };
 

@@ -87,4 +87,16 @@ bool Keyboard::IsPhysicallyDown(Key key) {
   return Connection().PhysicallyDown(KeysOf(key));
 }
 
+bool Keyboard::CanType(std::u16string_view text) {
+  return Connection().CanType(text);
+}
+
+// The level keys are Shift and AltGr, never Alt: no mask key is needed around them, and a key
+// of the text always comes between their press and release.
+void Keyboard::TypeText(std::u16string_view text) {
+  x11::KeyboardConnection& connection = Connection();
+  x11::SyncDisplay(ToolkitDisplay());
+  connection.Type(text);
+}
+
 }  // namespace wl::qt

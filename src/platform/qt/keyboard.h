@@ -26,6 +26,8 @@ class Keyboard final : public wl::Keyboard {
   void Release(Key key) override;
   bool IsDown(Key key) override;
   bool IsPhysicallyDown(Key key) override;
+  bool CanType(std::u16string_view text) override;
+  void TypeText(std::u16string_view text) override;
 
  private:
   x11::KeyboardConnection& Connection();

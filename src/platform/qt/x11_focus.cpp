@@ -1,8 +1,10 @@
 #include "platform/qt/x11_focus.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 namespace wl::qt::x11 {
 namespace {
@@ -68,27 +70,36 @@ struct FocusConnection::State {
   Atom primaryText = 0;
   Atom utf8 = 0;
   Atom incr = 0;
+  unsigned long clientMask = 0;  // the part of an id that is the same for one client's resources
   bool awaiting = false;
-  std::optional<std::string> answer;
+  std::optional<Answer> answer;
 
   Window KeyWindow();
+  bool SameClient(Window a, Window b) const { return (a & clientMask) == (b & clientMask); }
   std::vector<std::string> ClassOf(Window window);
   void OnSelectionNotify(const XSelectionEvent& event);
 };
 
-// Keys go to the focused window, or to the one under the pointer when the focus is the
-// pointer's root.
+// Keys go to the focused window, or to the innermost one under the pointer when the focus is
+// the pointer's root (a window manager's frame around a program is the outer one there).
 Window FocusConnection::State::KeyWindow() {
   Window focus = 0;
   int revert = 0;
   XGetInputFocus(display, &focus, &revert);
   if (focus != PointerRoot) return focus;
-  Window root = 0, child = 0;
-  int rootX, rootY, x, y;
-  unsigned int mask;
-  XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y,
-                &mask);
-  return child;
+  IgnoredErrors ignored(display);  // a window on the way down may go meanwhile
+  Window under = DefaultRootWindow(display);
+  for (;;) {
+    Window root = 0, child = 0;
+    int rootX, rootY, x, y;
+    unsigned int mask;
+    if (!XQueryPointer(display, under, &root, &child, &rootX, &rootY, &x, &y, &mask) ||
+        child == None) {
+      break;
+    }
+    under = child;
+  }
+  return under == DefaultRootWindow(display) ? None : under;
 }
 
 std::vector<std::string> FocusConnection::State::ClassOf(Window window) {
@@ -126,7 +137,10 @@ void FocusConnection::State::OnSelectionNotify(const XSelectionEvent& event) {
                          AnyPropertyType, &type, &format, &count, &after, &data) != Success) {
     return;
   }
-  if (type != incr && format == 8 && data) answer->assign(reinterpret_cast<char*>(data), count);
+  if (type != incr && format == 8) {
+    answer->whole = true;
+    if (data) answer->text.assign(reinterpret_cast<char*>(data), count);
+  }
   if (data) XFree(data);
 }
 
@@ -138,6 +152,8 @@ FocusConnection::FocusConnection() : state_(std::make_unique<State>()) {
   state_->primaryText = XInternAtom(display, "WORDLARK_PRIMARY", False);
   state_->utf8 = XInternAtom(display, "UTF8_STRING", False);
   state_->incr = XInternAtom(display, "INCR", False);
+  const auto* setup = xcb_get_setup(XGetXCBConnection(display));
+  state_->clientMask = ~static_cast<unsigned long>(setup->resource_id_mask);
   XFlush(display);
 }
 
@@ -156,12 +172,17 @@ std::vector<std::string> FocusConnection::FocusedClass() {
 }
 
 // A late answer to an earlier request is taken off the connection first and dropped.
-bool FocusConnection::RequestPrimaryText() {
+bool FocusConnection::RequestPrimaryText(Owner owner) {
   if (!state_->display) return false;
   TakePrimaryText();
   state_->answer.reset();
   state_->awaiting = false;
-  if (XGetSelectionOwner(state_->display, XA_PRIMARY) == None) return false;
+  const Window primaryOwner = XGetSelectionOwner(state_->display, XA_PRIMARY);
+  if (primaryOwner == None) return false;
+  if (owner == Owner::KeyWindowsClient) {
+    const Window keys = state_->KeyWindow();
+    if (keys == None || !state_->SameClient(keys, primaryOwner)) return false;
+  }
   XConvertSelection(state_->display, XA_PRIMARY, state_->utf8, state_->primaryText,
                     state_->window, CurrentTime);
   XFlush(state_->display);
@@ -169,8 +190,8 @@ bool FocusConnection::RequestPrimaryText() {
   return true;
 }
 
-std::optional<std::string> FocusConnection::TakePrimaryText() {
-  if (!state_->display) return std::string();
+std::optional<FocusConnection::Answer> FocusConnection::TakePrimaryText() {
+  if (!state_->display) return Answer{};
   while (XPending(state_->display) > 0) {
     XEvent event;
     XNextEvent(state_->display, &event);

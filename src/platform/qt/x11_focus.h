@@ -34,11 +34,20 @@ class FocusConnection {
   // them; empty when there is none.
   std::vector<std::string> FocusedClass();
 
-  // Asks the owner of PRIMARY for its text in UTF-8; false when nobody owns it.
-  bool RequestPrimaryText();
-  // The answer to the last request once it has come (empty when the owner refused or the
-  // text comes in pieces, which no word does), nothing while it is awaited.
-  std::optional<std::string> TakePrimaryText();
+  // Which owners of PRIMARY a request asks.
+  enum class Owner { Anyone, KeyWindowsClient };
+  // Asks the owner of PRIMARY for its text in UTF-8; false when nobody owns it, or with
+  // KeyWindowsClient when the owner is another client than the one whose window gets the keys
+  // (X clients own their windows by a part of the window's id).
+  bool RequestPrimaryText(Owner owner = Owner::Anyone);
+
+  struct Answer {
+    bool whole = false;  // the owner gave the text in one piece (no refusal, no pieces)
+    std::string text;    // when whole
+  };
+  // The answer to the last request once it has come, nothing while it is awaited. A text that
+  // comes in pieces (far longer than any word) is not read.
+  std::optional<Answer> TakePrimaryText();
 
  private:
   struct State;

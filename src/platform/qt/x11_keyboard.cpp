@@ -2,20 +2,30 @@
 // xdotool; the hardware keyboard is another device. To know what the user holds, every raw
 // key event is counted as the user's except the ones we just sent: each key we send is
 // awaited as the next raw event of the XTest device with that key and direction.
+//
+// Text is typed by the keys of the layout the keyboard is in: the server's keymap, read through
+// xkbcommon and read again when the server announces a new one, with the current group and
+// locked modifiers taken at each text.
 #include "platform/qt/x11_keyboard.h"
 
 #include <X11/XKBlib.h>
+#include <X11/keysym.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
+#include <xkbcommon/xkbcommon-x11.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include <array>
 #include <chrono>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "platform/failure.h"
+#include "platform/qt/typing_layout.h"
 
 namespace wl::qt::x11 {
 namespace {
@@ -31,6 +41,18 @@ struct Awaited {
   Clock::time_point sent;
 };
 
+template <class T, void (*Unref)(T*)>
+struct Unreffing {
+  void operator()(T* p) const { Unref(p); }
+};
+using Context = std::unique_ptr<xkb_context, Unreffing<xkb_context, xkb_context_unref>>;
+using Keymap = std::unique_ptr<xkb_keymap, Unreffing<xkb_keymap, xkb_keymap_unref>>;
+using XkbState = std::unique_ptr<xkb_state, Unreffing<xkb_state, xkb_state_unref>>;
+
+// The modifiers a typed key may meet: NumLock's and CapsLock's locks are part of the layout's
+// reading; any other modifier held changes what the keys make.
+constexpr unsigned kLockModifiers = LockMask | Mod2Mask;
+
 }  // namespace
 
 struct KeyboardConnection::State {
@@ -39,9 +61,23 @@ struct KeyboardConnection::State {
   std::set<int> xtestDevices;
   std::array<bool, 256> physical{};  // the user's keys
   std::array<bool, 256> oursHeld{};  // keys we pressed through XTest and hold
+  std::array<bool, 256> heldElsewhere{};  // pressed on another device than XTest, not yet let go
   std::deque<Awaited> awaited;
+  int xkbEvent = -1;  // the XKB extension's event type, -1 without it
+  xcb_connection_t* xcb = nullptr;
+  int32_t keyboardDevice = -1;  // the core keyboard, as xkbcommon names it
+  Context context;
+  Keymap keymap;  // the server's, until it announces a new one
+  struct Layout {
+    uint32_t group, locked;
+    TypingLayout typing;
+  };
+  std::optional<Layout> layout;  // of the keymap, in the last group and locks asked for
 
   void FindXTestDevices();
+  void SetUpXkb();
+  const TypingLayout* CurrentLayout(unsigned& heldModifiers);
+  bool AltHeldElsewhere();
   void SelectRawKeys();
   void OnRawKey(const XIRawEvent& raw);
   void Drain();
@@ -89,6 +125,7 @@ void KeyboardConnection::State::OnRawKey(const XIRawEvent& raw) {
     }
   }
   if (repeat) return;
+  if (!press || !xtest) heldElsewhere[keycode] = press;
   if (xtest) oursHeld[keycode] = press && ours;
   if (ours) return;
   physical[keycode] = press;
@@ -101,6 +138,12 @@ void KeyboardConnection::State::Drain() {
   while (XPending(display) > 0) {
     XEvent event;
     XNextEvent(display, &event);
+    if ((xkbEvent >= 0 && event.type == xkbEvent) || event.type == MappingNotify) {
+      if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+      keymap.reset();  // a new keyboard or map: read again at the next text
+      layout.reset();
+      continue;
+    }
     XGenericEventCookie& cookie = event.xcookie;
     if (cookie.type != GenericEvent || cookie.extension != xiOpcode) continue;
     if (!XGetEventData(display, &cookie)) continue;
@@ -126,6 +169,55 @@ std::vector<int> KeyboardConnection::State::Keycodes(const std::vector<KeySym>& 
   return out;
 }
 
+// The server announces a new keymap through XKB; xkbcommon reads it over the same connection.
+void KeyboardConnection::State::SetUpXkb() {
+  int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+  if (!XkbQueryExtension(display, &opcode, &event, &error, &major, &minor)) return;
+  xkbEvent = event;
+  const unsigned changes = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
+  XkbSelectEvents(display, XkbUseCoreKbd, changes, changes);
+  xcb = XGetXCBConnection(display);
+  if (!xkb_x11_setup_xkb_extension(xcb, XKB_X11_MIN_MAJOR_XKB_VERSION,
+                                   XKB_X11_MIN_MINOR_XKB_VERSION,
+                                   XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr,
+                                   nullptr, nullptr)) {
+    return;
+  }
+  keyboardDevice = xkb_x11_get_core_keyboard_device_id(xcb);
+  context.reset(xkb_context_new(XKB_CONTEXT_NO_DEFAULT_INCLUDES));
+}
+
+// The layout in the keyboard's group and locks now, and the modifiers held (without the
+// locks); null when the server's keymap cannot be read.
+const TypingLayout* KeyboardConnection::State::CurrentLayout(unsigned& heldModifiers) {
+  if (!context || keyboardDevice < 0) return nullptr;
+  if (!keymap) {
+    keymap.reset(xkb_x11_keymap_new_from_device(context.get(), xcb, keyboardDevice,
+                                                XKB_KEYMAP_COMPILE_NO_FLAGS));
+    layout.reset();
+    if (!keymap) return nullptr;
+  }
+  const XkbState now(xkb_x11_state_new_from_device(keymap.get(), xcb, keyboardDevice));
+  if (!now) return nullptr;
+  const uint32_t group = xkb_state_serialize_layout(now.get(), XKB_STATE_LAYOUT_EFFECTIVE);
+  const uint32_t locked = xkb_state_serialize_mods(now.get(), XKB_STATE_MODS_LOCKED);
+  heldModifiers = xkb_state_serialize_mods(
+                      now.get(), xkb_state_component(XKB_STATE_MODS_DEPRESSED | XKB_STATE_MODS_LATCHED)) &
+                  0xFF & ~kLockModifiers;
+  if (!layout || layout->group != group || layout->locked != locked) {
+    layout.emplace(Layout{group, locked, TypingLayout(keymap.get(), group, locked)});
+  }
+  return &layout->typing;
+}
+
+// An Alt key held on the keyboard itself: our release through XTest cannot let go of it.
+bool KeyboardConnection::State::AltHeldElsewhere() {
+  for (const int code : Keycodes({XK_Alt_L, XK_Alt_R, XK_Meta_L, XK_Meta_R})) {
+    if (heldElsewhere[code]) return true;
+  }
+  return false;
+}
+
 KeyboardConnection::KeyboardConnection() : state_(std::make_unique<State>()) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
@@ -144,11 +236,15 @@ KeyboardConnection::KeyboardConnection() : state_(std::make_unique<State>()) {
   }
   state_->display = display;
   state_->FindXTestDevices();
+  state_->SetUpXkb();
   state_->SelectRawKeys();
   // Whatever is down before we send anything is the user's.
   char keys[32];
   XQueryKeymap(display, keys);
-  for (int code = 0; code < 256; ++code) state_->physical[code] = keys[code / 8] & (1 << (code % 8));
+  for (int code = 0; code < 256; ++code) {
+    state_->physical[code] = keys[code / 8] & (1 << (code % 8));
+    state_->heldElsewhere[code] = state_->physical[code];
+  }
 }
 
 KeyboardConnection::~KeyboardConnection() {
@@ -190,6 +286,35 @@ bool KeyboardConnection::PhysicallyDown(const std::vector<KeySym>& keysyms) {
     if (state_->physical[code]) return true;
   }
   return false;
+}
+
+// Alt may be down: the caller lets go of it before typing.
+bool KeyboardConnection::CanType(std::u16string_view text) {
+  XSync(state_->display, False);
+  state_->Drain();
+  unsigned held = 0;
+  const TypingLayout* layout = state_->CurrentLayout(held);
+  if (!layout || (held & ~Mod1Mask) != 0 || state_->AltHeldElsewhere()) return false;
+  return layout->Strokes(text).has_value();
+}
+
+// The keys go out in one stream, each awaited as ours; the level keys are let go after each
+// character, so that nothing stays down between them.
+void KeyboardConnection::Type(std::u16string_view text) {
+  state_->Drain();
+  unsigned held = 0;
+  const TypingLayout* layout = state_->CurrentLayout(held);
+  const auto strokes = layout ? layout->Strokes(text) : std::nullopt;
+  if (!strokes) return;
+  for (const Keystroke& stroke : *strokes) {
+    for (const uint32_t key : stroke.levelKeys) state_->SendKeycode(static_cast<int>(key), false);
+    state_->SendKeycode(static_cast<int>(stroke.key), false);
+    state_->SendKeycode(static_cast<int>(stroke.key), true);
+    for (auto key = stroke.levelKeys.rbegin(); key != stroke.levelKeys.rend(); ++key) {
+      state_->SendKeycode(static_cast<int>(*key), true);
+    }
+  }
+  state_->Drain();
 }
 
 void SyncDisplay(void* display) {

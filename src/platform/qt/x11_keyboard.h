@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace wl::qt::x11 {
@@ -29,6 +30,14 @@ class KeyboardConnection {
   bool AnyDown(const std::vector<KeySym>& keysyms);
   // Whether the user holds one of the keys, leaving out the events that we synthesized.
   bool PhysicallyDown(const std::vector<KeySym>& keysyms);
+
+  // Whether Type can make the text with the layout in the keyboard's current group: every
+  // character is on it, and no modifier is held that would change the keys' meaning (Alt only
+  // where our release of it takes: a key that another keyboard holds cannot be let go for it).
+  bool CanType(std::u16string_view text);
+  // Types the text by the current group's keys, each with the level keys it needs around it;
+  // nothing when the layout cannot (it changed since CanType).
+  void Type(std::u16string_view text);
 
  private:
   struct State;

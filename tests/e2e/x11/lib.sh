@@ -9,7 +9,19 @@ cleanup() {
   local i
   for ((i = ${#OWN_PIDS[@]} - 1; i >= 0; i--)); do kill "${OWN_PIDS[i]}" 2>/dev/null || true; done
   for ((i = ${#OWN_PIDS[@]} - 1; i >= 0; i--)); do wait "${OWN_PIDS[i]}" 2>/dev/null || true; done
-  rm -rf "$WORK"
+  unmount_document_portal
+  # A helper of a program ended just now (CopyQ's clipboard monitor) may still write there for
+  # a moment; what cannot be removed is worth a word, never the scenario's verdict.
+  wait_until 3 rm -rf "$WORK" || echo "note: could not remove all of $WORK" >&2
+}
+
+# A document portal that a program started anyway (the private bus below activates none) has
+# a file system mounted in the runtime folder, which no rm can remove.
+unmount_document_portal() {
+  local doc=${XDG_RUNTIME_DIR:-/nonexistent}/doc
+  mountpoint -q "$doc" 2>/dev/null || return 0
+  fusermount3 -uz "$doc" 2>/dev/null || fusermount -uz "$doc" 2>/dev/null ||
+    umount -l "$doc" 2>/dev/null || true
 }
 trap cleanup EXIT
 
@@ -34,14 +46,43 @@ wait_until() {
 start_x() {
   export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_CACHE_HOME="$WORK/cache"
   export XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/home/.local/share"
-  export NO_AT_BRIDGE=1 GTK_A11Y=none
+  export NO_AT_BRIDGE=1 GTK_A11Y=none GTK_USE_PORTAL=0
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  start_private_bus
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   OWN_PIDS+=($!)
   wait_until 10 test -s "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=":$(cat "$WORK/display")"
   xset r off
+}
+
+# A session bus of the scenario's own that starts no service but xfconf's (the clipboard
+# manager's settings store): the programs under test then activate no desktop portal, and
+# none of them reaches the desktop's own bus or one started behind our back through X.
+start_private_bus() {
+  mkdir -p "$WORK/bus-services"
+  local service=/usr/share/dbus-1/services/org.xfce.Xfconf.service
+  [ -f "$service" ] && ln -s "$service" "$WORK/bus-services/"
+  cat >"$WORK/bus.conf" <<BUS
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$WORK</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$WORK/bus-services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+  dbus-daemon --config-file="$WORK/bus.conf" --nofork --print-address 3 3>"$WORK/bus" 2>/dev/null &
+  OWN_PIDS+=($!)
+  wait_until 5 test -s "$WORK/bus" || fail "no session bus"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$WORK/bus")
 }
 
 # trayer has been seen to exit at once now and then on a busy machine: it gets a second go.
@@ -66,6 +107,9 @@ make_thesaurus() {
 (noun)|cafétéria|brasserie" "fast|1
 (adj)|quick|rapid|speedy" "quick|1
 (adj)|fast|rapid|swift")
+  # A scenario's own entries (THESAURUS_EXTRA), in the index's order.
+  entries+=(${THESAURUS_EXTRA[@]+"${THESAURUS_EXTRA[@]}"})
+  mapfile -d '' -t entries < <(printf '%s\0' "${entries[@]}" | LC_ALL=C sort -z -t'|' -k1,1)
   data="UTF-8"$'\n'
   for entry in "${entries[@]}"; do
     word=${entry%%|*}
@@ -194,11 +238,15 @@ mousepad_menu_open() {
 }
 mousepad_menu_closed() { ! mousepad_menu_open; }
 
-# Saves the editor's text and waits until the file says what it should.
+# Saves the editor's text and waits until the file says what it should. The save is asked for
+# again each second: on a busy machine the change may land after the first one.
 saved_file_is() {
-  local file=$1 expected=$2
-  xdotool key ctrl+s
-  wait_until 5 grep -qxF "$expected" "$file" || fail "the file holds '$(cat "$file")', not '$expected'"
+  local file=$1 expected=$2 attempt
+  for attempt in 1 2 3 4 5; do
+    xdotool key ctrl+s
+    wait_until 1 grep -qxF "$expected" "$file" && return 0
+  done
+  fail "the file holds '$(cat "$file")', not '$expected'"
 }
 
 # own_clipboard TYPE TEXT-OR-FILE: another program (xclip) owns the clipboard with that data.
@@ -214,13 +262,9 @@ own_clipboard() {
     fail "xclip did not take the clipboard"
 }
 
-# The desktop's clipboard manager (xfsettingsd's, which owns CLIPBOARD_MANAGER) on a session
-# bus of the scenario's own, for its settings store.
+# The desktop's clipboard manager (xfsettingsd's, which owns CLIPBOARD_MANAGER) on the
+# scenario's own session bus, for its settings store.
 start_clipboard_manager() {
-  dbus-daemon --session --nofork --print-address 3 3>"$WORK/bus" 2>/dev/null &
-  OWN_PIDS+=($!)
-  wait_until 5 test -s "$WORK/bus" || fail "no session bus"
-  export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$WORK/bus")
   xfsettingsd --disable-wm-check >"$WORK/xfsettingsd.log" 2>&1 &
   OWN_PIDS+=($!)
   wait_until 10 "$TOOLS/e2e_xtool" owner CLIPBOARD_MANAGER || fail "no clipboard manager"
@@ -251,4 +295,26 @@ screenshot_around() {
   done
   x0=$((x0 > 8 ? x0 - 8 : 0)); y0=$((y0 > 8 ? y0 - 8 : 0))
   screenshot "$file" "$x0" "$y0" $((x1 - x0 + 8)) $((y1 - y0 + 8))
+}
+
+# alt_right_click_over WINDOW X Y: holds Alt and clicks the right button there; Alt stays held.
+alt_right_click_over() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  xdotool keydown alt mousedown 3
+  sleep 0.1
+  xdotool mouseup 3
+}
+
+# The menu's first synonym chosen by keys (the header, then the first synonym), Alt let go.
+choose_first_synonym() {
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key Down Down Return
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+}
+
+# clipboard_is_file TYPE FILE: the clipboard's TYPE is the file's bytes.
+clipboard_is_file() {
+  xclip -o -selection clipboard -t "$1" >"$WORK/clipboard.out" 2>/dev/null &&
+    cmp -s "$2" "$WORK/clipboard.out"
 }

@@ -578,9 +578,10 @@ open('$WORK/doc.txt', 'w').write('The quick brown fox\n' + line * (2**20 // len(
 }
 
 # Another program owns the clipboard and never answers a request: a quick gesture, Alt let go
-# half a second after the click, still opens the menu and replaces the word; nothing is said.
+# half a second after the click, still opens the menu and replaces the word, by the clipboard's
+# way (the synonym has a letter that the layout lacks); nothing is said.
 scenario_hung_clipboard_owner_leaves_gesture_working() {
-  desktop_with_word_selected 'The quick brown fox'
+  desktop_with_word_selected 'Un café noir'
   "$TOOLS/e2e_xtool" hang CLIPBOARD >"$WORK/hang.txt" &
   OWN_PIDS+=($!)
   wait_until 5 grep -qx owned "$WORK/hang.txt" || fail "the hanging owner did not take the clipboard"
@@ -593,14 +594,16 @@ scenario_hung_clipboard_owner_leaves_gesture_working() {
   menu_ready || fail "no synonym menu while the clipboard's owner hangs"
   xdotool key Down Down Return
   wait_until 5 no_popup_open || fail "the menu stayed open"
-  saved_file_is "$WORK/doc.txt" "The fast brown fox"
+  saved_file_is "$WORK/doc.txt" "Un cafétéria noir"
   no_message_box Error || fail "an error box appeared"
 }
 
-# After a gesture we own what the user had on the clipboard; when the program ends cleanly the
-# desktop's clipboard manager takes it over, every format of it, and nothing is said.
+# After a gesture that went the clipboard's way (the synonym has a letter that the layout lacks)
+# we own what the user had on the clipboard; when the program ends cleanly the desktop's
+# clipboard manager takes it over, every format of it, and nothing is said.
 # clipboard_kept_after ENDING TYPE DATA [PREPARE]: ENDING is "exit" (the tray menu's Exit after a
-# replaced word) or "sigterm" (a logout while the synonym menu is open); PREPARE makes the data.
+# replaced word) or "sigterm" (a logout while the next gesture's menu is open); PREPARE makes the
+# data.
 clipboard_kept_after() {
   local ending=$1 type=$2 data=$3 prepare=${4:-true}
   start_x
@@ -608,19 +611,23 @@ clipboard_kept_after() {
   start_tray
   start_clipboard_manager
   start_wordlark_ready
-  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  printf 'Un café noir\n' >"$WORK/doc.txt"
   start_mousepad "$WORK/doc.txt"
   own_clipboard "$type" "$data"
   select_second_word
   alt_right_click_in_editor
   menu_ready || fail "no synonym menu"
   xdotool keyup alt
+  xdotool key Down Down Return
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_is "$WORK/doc.txt" "Un cafétéria noir"
   if [ "$ending" = sigterm ]; then
+    select_second_word
+    alt_right_click_in_editor
+    menu_ready || fail "no menu for the next gesture"
+    xdotool keyup alt
     ends_cleanly_on TERM
   else
-    xdotool key Down Down Return
-    wait_until 5 no_popup_open || fail "the menu stayed open"
-    saved_file_is "$WORK/doc.txt" "The fast brown fox"
     right_click_tray_icon
     menu_ready || fail "no tray menu"
     xdotool key x
@@ -646,7 +653,7 @@ scenario_clipboard_manager_keeps_picture_after_exit() {
 }
 
 # A clipboard manager that never answers: the program still ends, and says plainly that what
-# the clipboard held is gone.
+# the clipboard held (the user's, given back after a gesture that borrowed it) is gone.
 scenario_hung_clipboard_manager_is_told() {
   start_x
   start_tray
@@ -654,15 +661,16 @@ scenario_hung_clipboard_manager_is_told() {
   OWN_PIDS+=($!)
   wait_until 5 grep -qx owned "$WORK/hang.txt" || fail "the hanging manager did not start"
   start_wordlark_ready
-  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  printf 'Un café noir\n' >"$WORK/doc.txt" # the synonym goes the clipboard's way
   start_mousepad "$WORK/doc.txt"
   own_clipboard text/plain "the user's own text"
   select_second_word
   alt_right_click_in_editor
   menu_ready || fail "no synonym menu"
   xdotool keyup alt
-  xdotool key Escape
-  wait_until 5 no_popup_open || fail "Escape did not close the menu"
+  xdotool key Down Down Return
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_is "$WORK/doc.txt" "Un cafétéria noir"
   right_click_tray_icon
   menu_ready || fail "no tray menu"
   xdotool key x
@@ -688,6 +696,25 @@ scenario_alt_let_go_first_leaves_right_button_working() {
   wait_until 5 mousepad_menu_open || fail "the right button no longer reaches mousepad"
   xdotool key Escape
   wait_until 5 mousepad_menu_closed || fail "mousepad's menu stayed open"
+}
+
+# The hook library tells with each notification whether Alt was down when the button went down
+# or up, also when the program handles it only later, after the user has changed the keys (a
+# slow copy holds the program meanwhile).
+scenario_hook_tells_alt_at_each_event() {
+  start_x
+  "$(dirname "$WORDLARK")/e2e_hook_probe" --busy >"$WORK/probe.txt" 2>&1 &
+  OWN_PIDS+=($!)
+  wait_until 5 grep -qx ready "$WORK/probe.txt" || fail "the hook probe did not start: $(cat "$WORK/probe.txt")"
+  # Alt let go right after the gesture's release; the next press without Alt, Alt right after it.
+  xdotool keydown alt mousedown 3 mouseup 3 keyup alt mousedown 3 keydown alt mouseup 3
+  wait_until 5 sh -c "[ \$(grep -c '^right-' '$WORK/probe.txt') -ge 4 ]" ||
+    fail "the probe saw: $(cat "$WORK/probe.txt")"
+  xdotool keyup alt
+  local seen
+  seen=$(grep -o '^right-[a-z]* alt=[a-z]*' "$WORK/probe.txt" | paste -sd ' ')
+  [ "$seen" = "right-down alt=down right-up alt=down right-down alt=up right-up alt=down" ] ||
+    fail "the notifications said: $seen"
 }
 
 # Another program rewrites the thesaurus while Wordlark runs (`cp` over it shortens the file
@@ -878,18 +905,71 @@ scenario_terminal_gets_the_synonym_on_the_clipboard() {
   [ ! -s "$WORK/typed" ] || fail "the gesture typed '$(cat "$WORK/typed")' into the terminal"
 }
 
+# --- The desktop's keys and the focused program's selection ---------------------------------
+
+# probe_says EXPECTED ARGS...: the desktop probe, run with ARGS, prints EXPECTED.
+probe_says() {
+  local expected=$1 said
+  shift
+  said=$("$TOOLS/e2e_desktop_probe" "$@" 2>&1) || fail "the probe failed: $said"
+  [ "$said" = "$expected" ] || fail "'$*' gave '$said', not '$expected'"
+}
+
+# Text is typed by the keys of the layout and group the keyboard is in, Shift and AltGr held as
+# each character needs (CapsLock on too); a text with a character the group lacks is refused.
+scenario_keys_type_the_text_by_the_layout() {
+  start_x
+  printf 'x\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  xdotool key ctrl+a
+  probe_says "cannot type" type "Grüße"
+  probe_says "typed" type "Quick, (fast)! "
+  setxkbmap -layout de
+  probe_says "typed" type "Grüße ẞ@{} "
+  xdotool key Caps_Lock
+  probe_says "typed" type "Ab "
+  xdotool key Caps_Lock
+  setxkbmap -layout us,ru
+  "$TOOLS/e2e_xtool" group 1
+  probe_says "cannot type" type "quick"
+  probe_says "typed" type "да"
+  "$TOOLS/e2e_xtool" group 0
+  saved_file_is "$WORK/doc.txt" "Quick, (fast)! Grüße ẞ@{} Ab да"
+}
+
+# The selection is the focused program's own where it owns PRIMARY (also when the keyboard
+# follows the pointer); another program's PRIMARY is not the focused program's selection.
+scenario_own_selection_is_the_focused_programs() {
+  start_x
+  printf 'The quick brown fox\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+  select_second_word
+  probe_says "quick" own-selection
+  xdotool mousemove --window "$MOUSEPAD_WINDOW" 200 120
+  "$TOOLS/e2e_xtool" focus-follows-pointer
+  probe_says "quick" own-selection
+  xdotool mousemove 1200 1000 # over no window
+  probe_says "(nothing)" own-selection
+  xdotool windowfocus --sync "$MOUSEPAD_WINDOW"
+  printf 'elsewhere' | xclip -quiet -selection primary >/dev/null 2>&1 &
+  OWN_PIDS+=($!)
+  wait_until 5 sh -c '[ "$(xclip -o -selection primary)" = elsewhere ]' || fail "xclip did not take PRIMARY"
+  probe_says "(nothing)" own-selection
+}
+
 # --- The clipboard is only borrowed ------------------------------------------------------------
 
 clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 
 # A program that reads the clipboard a second after Ctrl+V still pastes the synonym, and the
-# user's clipboard comes back once it has read it.
+# user's clipboard comes back once it has read it. The synonym has a letter that the keyboard's
+# layout lacks: it goes the clipboard's way.
 scenario_slow_program_pastes_the_synonym() {
   start_x
   start_tray
   start_wordlark_ready
   own_clipboard text/plain "the user's own text"
-  "$TOOLS/e2e_xtool" slow-editor quick 1 "$WORK/pasted" >"$WORK/editor.txt" &
+  "$TOOLS/e2e_xtool" slow-editor café 1 "$WORK/pasted" >"$WORK/editor.txt" &
   OWN_PIDS+=($!)
   wait_until 5 grep -q . "$WORK/editor.txt" || fail "the slow editor did not start"
   local editor
@@ -903,14 +983,22 @@ scenario_slow_program_pastes_the_synonym() {
   xdotool keyup alt
   xdotool key Down Down Return # the header, then the first synonym
   wait_until 5 test -s "$WORK/pasted" || fail "the slow editor pasted nothing"
-  [ "$(cat "$WORK/pasted")" = fast ] || fail "the slow editor pasted '$(cat "$WORK/pasted")'"
+  [ "$(cat "$WORK/pasted")" = cafétéria ] || fail "the slow editor pasted '$(cat "$WORK/pasted")'"
   wait_until 5 clipboard_holds "the user's own text" ||
     fail "the clipboard holds '$(xclip -o -selection clipboard)'"
 }
 
-# Bytes that are no UTF-8 under UTF8_STRING come back byte for byte after a gesture.
+# While our text is on the clipboard for a paste, only fetches of the text count as reads:
+# requests for the list of types, the time or the managers' mark do not.
+scenario_clipboard_counts_only_fetches_of_its_text() {
+  start_x
+  "$TOOLS/e2e_clipboard_reads" >"$WORK/reads.txt" 2>&1 || fail "$(cat "$WORK/reads.txt")"
+}
+
+# Bytes that are no UTF-8 under UTF8_STRING come back byte for byte after a gesture that went
+# the clipboard's way.
 scenario_invalid_utf8_on_clipboard_comes_back_raw() {
-  desktop_with_word_selected 'The quick brown fox'
+  desktop_with_word_selected 'Un café noir'
   printf 'caf\xe9 \xc3 na\xefve \xff\xfe\x80 r\xe9sum\xe9 \xed\xa0\x80!' >"$WORK/raw"
   [ "$(wc -c <"$WORK/raw")" -eq 28 ] || fail "the test's bytes"
   own_clipboard UTF8_STRING "$WORK/raw"
@@ -919,7 +1007,7 @@ scenario_invalid_utf8_on_clipboard_comes_back_raw() {
   xdotool keyup alt
   xdotool key Down Down Return
   wait_until 5 no_popup_open || fail "the menu stayed open"
-  saved_file_is "$WORK/doc.txt" "The fast brown fox"
+  saved_file_is "$WORK/doc.txt" "Un cafétéria noir"
   wait_until 5 raw_bytes_back || fail "the clipboard's UTF8_STRING is now $(wc -c <"$WORK/after") bytes"
 }
 raw_bytes_back() {

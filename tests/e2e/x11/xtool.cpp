@@ -3,13 +3,23 @@
 //   xtool close WINDOW    asks the window to close, as a window manager's close box does
 //   xtool hang SELECTION  owns the selection and never answers a request for it, until killed
 //   xtool owner SELECTION prints the selection's owner window; fails when it has none
+//   xtool group N         locks the keyboard in its group N (0 the first layout)
+//   xtool focus-follows-pointer
+//                         gives the keyboard to the window under the pointer (PointerRoot)
 //   xtool slow-editor WORD SECONDS OUT
 //                         a window that copies WORD on Ctrl+C and, on Ctrl+V, reads CLIPBOARD
 //                         only SECONDS later, appending what it got to the file OUT (a slow
 //                         program's paste); prints its window once it is mapped
+//   xtool watch           prints, until killed, every key that reaches the server from any
+//                         device ("press CODE KEYSYM", "release CODE KEYSYM") and every change
+//                         of the CLIPBOARD owner ("owner WINDOW"), in the server's order;
+//                         "ready" first, once it listens
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 #include <sys/select.h>
 #include <unistd.h>
@@ -167,6 +177,48 @@ int SlowEditor(Display* display, const std::string& word, double delay, const ch
   }
 }
 
+// Raw key events come once from the device that made them and again from its master: only the
+// former are printed, so that floating devices count too and nothing counts twice.
+int Watch(Display* display) {
+  int opcode, event, error, fixesEvent, fixesError;
+  int major = 2, minor = 1;
+  if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error) ||
+      XIQueryVersion(display, &major, &minor) != Success ||
+      !XFixesQueryExtension(display, &fixesEvent, &fixesError)) {
+    std::fputs("xtool: no XInput 2 or XFixes\n", stderr);
+    return 1;
+  }
+  const Window root = DefaultRootWindow(display);
+  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+  XISetMask(bits, XI_RawKeyPress);
+  XISetMask(bits, XI_RawKeyRelease);
+  XIEventMask mask = {XIAllDevices, sizeof bits, bits};
+  XISelectEvents(display, root, &mask, 1);
+  XFixesSelectSelectionInput(display, root, XInternAtom(display, "CLIPBOARD", False),
+                             XFixesSetSelectionOwnerNotifyMask);
+  XSync(display, False);
+  std::puts("ready");
+  std::fflush(stdout);
+  for (;;) {
+    XEvent e;
+    XNextEvent(display, &e);
+    if (e.type == fixesEvent + XFixesSelectionNotify) {
+      std::printf("owner 0x%lx\n", reinterpret_cast<XFixesSelectionNotifyEvent&>(e).owner);
+    } else if (e.xcookie.type == GenericEvent && e.xcookie.extension == opcode &&
+               XGetEventData(display, &e.xcookie)) {
+      const auto* raw = static_cast<const XIRawEvent*>(e.xcookie.data);
+      if (raw->deviceid == raw->sourceid) {
+        const KeySym keysym = XkbKeycodeToKeysym(display, raw->detail, 0, 0);
+        const char* name = keysym == NoSymbol ? "NoSymbol" : XKeysymToString(keysym);
+        std::printf("%s %d %s\n", raw->evtype == XI_RawKeyPress ? "press" : "release",
+                    raw->detail, name ? name : "?");
+      }
+      XFreeEventData(display, &e.xcookie);
+    }
+    std::fflush(stdout);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,12 +233,23 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && std::strcmp(argv[1], "hang") == 0) return Hang(display, argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "owner") == 0) return Owner(display, argv[2]);
+  if (argc == 2 && std::strcmp(argv[1], "watch") == 0) return Watch(display);
+  if (argc == 3 && std::strcmp(argv[1], "group") == 0) {
+    XkbLockGroup(display, XkbUseCoreKbd, static_cast<unsigned>(std::atoi(argv[2])));
+    XSync(display, False);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "focus-follows-pointer") == 0) {
+    XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    return 0;
+  }
   if (argc == 5 && std::strcmp(argv[1], "slow-editor") == 0) {
     return SlowEditor(display, argv[2], std::strtod(argv[3], nullptr), argv[4]);
   }
   std::fputs(
-      "usage: xtool down | close WINDOW | hang SELECTION | owner SELECTION"
-      " | slow-editor WORD SECONDS OUT\n",
+      "usage: xtool down | close WINDOW | hang SELECTION | owner SELECTION | group N"
+      " | focus-follows-pointer | slow-editor WORD SECONDS OUT | watch\n",
       stderr);
   return 2;
 }
