@@ -39,7 +39,7 @@ struct TerminalClass {
   TransferKeys keys;
 };
 
-// X11 classes (either string of WM_CLASS) and Windows console classes.
+// X11 classes (either string of WM_CLASS), Wayland app ids and Windows console classes.
 inline constexpr TransferKeys kX11Terminal{CopyBy::SelectedText, PasteBy::Clipboard};
 inline constexpr TransferKeys kConsole{CopyBy::CtrlInsert, PasteBy::Clipboard};
 inline constexpr TerminalClass kTerminals[] = {
@@ -55,6 +55,30 @@ inline constexpr TerminalClass kTerminals[] = {
     {"xfce4-terminal", Match::Whole, kX11Terminal},
     {"terminator", Match::Whole, kX11Terminal},
     {"tilix", Match::Whole, kX11Terminal},
+    {"rxvt", Match::Prefix, kX11Terminal},  // rxvt-unicode
+    {"org.kde.konsole", Match::Whole, kX11Terminal},
+    {"yakuake", Match::Whole, kX11Terminal},
+    {"kgx", Match::Whole, kX11Terminal},
+    {"org.gnome.Console", Match::Whole, kX11Terminal},
+    {"ptyxis", Match::Whole, kX11Terminal},
+    {"org.gnome.Ptyxis", Match::Whole, kX11Terminal},
+    {"wezterm", Match::Whole, kX11Terminal},
+    {"org.wezfurlong.wezterm", Match::Whole, kX11Terminal},
+    {"ghostty", Match::Whole, kX11Terminal},
+    {"com.mitchellh.ghostty", Match::Whole, kX11Terminal},
+    {"guake", Match::Whole, kX11Terminal},
+    {"tilda", Match::Whole, kX11Terminal},
+    {"sakura", Match::Whole, kX11Terminal},
+    {"terminology", Match::Whole, kX11Terminal},
+    {"termite", Match::Whole, kX11Terminal},
+    {"mlterm", Match::Whole, kX11Terminal},
+    {"eterm", Match::Whole, kX11Terminal},
+    {"cool-retro-term", Match::Whole, kX11Terminal},
+    {"contour", Match::Whole, kX11Terminal},
+    {"com.raggesilver.BlackBox", Match::Whole, kX11Terminal},
+    {"tabby", Match::Whole, kX11Terminal},
+    {"hyper", Match::Whole, kX11Terminal},
+    {"dev.warp.Warp", Match::Whole, kX11Terminal},
     {"ConsoleWindowClass", Match::Whole, kConsole},
     {"CASCADIA_HOSTING_WINDOW_CLASS", Match::Whole, kConsole},
     {"mintty", Match::Whole, kConsole},

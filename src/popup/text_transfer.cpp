@@ -21,6 +21,7 @@ struct TextTransfer::Stroke {
   Key key;
   bool up;
   Send send = Send::Always;
+  bool typesText = false;  // stands for the keys of the sequence's text, not for a key
 };
 
 namespace {
@@ -51,6 +52,13 @@ constexpr Stroke kPasteStrokes[] = {
     {Key::Alt, false, Send::IfAltStillHeld},
 };
 
+// Typed text merges with held keys as Ctrl+V does: Alt+s would be a menu's access key.
+constexpr Stroke kTypeStrokes[] = {
+    {Key::Alt, true, Send::IfAltMayBeDown},
+    {.key = Key::V, .up = false, .typesText = true},  // the key is unused
+    {Key::Alt, false, Send::IfAltStillHeld},
+};
+
 // A window that gets no paste still takes the Alt that the capture pressed again as held,
 // until a release of ours reaches it.
 constexpr Stroke kAltBackUp[] = {{Key::Alt, true}, {Key::Alt, false, Send::IfAltStillHeld}};
@@ -60,6 +68,15 @@ bool IsBlank(char16_t c) {
   return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
          (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
          c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+// A line break or a tab typed would do more than insert text (a new paragraph's indent, the
+// next field), and typing a long text costs more than the clipboard's round trip.
+bool WorthTyping(std::u16string_view text) {
+  if (text.empty() || text.size() > kLongestTyped) return false;
+  return std::ranges::none_of(text, [](char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+  });
 }
 
 // The replacement between the blanks that surround the selection.
@@ -79,7 +96,7 @@ TextTransfer::TextTransfer(Keyboard& keyboard, Clipboard& clipboard, Focus& focu
 
 // Each key event is followed by the events it caused, so the program sees them in turn.
 // Whether Alt may be down is read once per sequence, where its first conditional row comes.
-void TextTransfer::Type(std::span<const Stroke> strokes) {
+void TextTransfer::Type(std::span<const Stroke> strokes, std::u16string_view text) {
   bool released = false;  // whether we let go of Alt in this sequence
   std::optional<bool> altMayBeDown;
   for (const Stroke& stroke : strokes) {
@@ -91,22 +108,32 @@ void TextTransfer::Type(std::span<const Stroke> strokes) {
          !(released && keyboard_.IsPhysicallyDown(stroke.key)))) {
       continue;
     }
-    if (stroke.key == Key::Alt) {
-      released = released || stroke.up;
-      altPressedByUs_ = !stroke.up;
+    if (stroke.typesText) {
+      keyboard_.TypeText(text);
+    } else {
+      if (stroke.key == Key::Alt) {
+        released = released || stroke.up;
+        altPressedByUs_ = !stroke.up;
+      }
+      stroke.up ? keyboard_.Release(stroke.key) : keyboard_.Press(stroke.key);
     }
-    stroke.up ? keyboard_.Release(stroke.key) : keyboard_.Press(stroke.key);
     loop_.ProcessPendingEvents();
   }
 }
 
 // A terminal's Ctrl+C would interrupt its command: it is copied from by its own keys, or not
-// at all where the desktop keeps the selection apart.
+// at all where the desktop keeps the selection apart. Any other program whose selection the
+// desktop shows to be its own is read without a key: no clipboard round trip, nothing for a
+// clipboard manager to record, no key the program could take otherwise.
 const std::u16string& TextTransfer::CaptureSelection() {
   keys_ = TransferKeysFor(focus_.WindowClass());
   switch (keys_.copy) {
     case CopyBy::CtrlC:
-      CopyWithKeys(kCopyStrokes);
+      if (std::optional<std::u16string> own = focus_.OwnSelection()) {
+        selection_.swap(*own);
+      } else {
+        CopyWithKeys(kCopyStrokes);
+      }
       break;
     case CopyBy::CtrlInsert:
       CopyWithKeys(kConsoleCopyStrokes);
@@ -137,7 +164,19 @@ void TextTransfer::CopyWithKeys(std::span<const Stroke> strokes) {
 }
 
 void TextTransfer::PasteSynonym(const std::u16string& synonym) {
-  PasteReplacement(keys_.paste == PasteBy::CtrlV ? AmidBlanksOf(selection_, synonym) : synonym);
+  if (keys_.paste == PasteBy::Clipboard) {
+    LeaveOnClipboard(synonym);
+    return;
+  }
+  const std::u16string text = AmidBlanksOf(selection_, synonym);
+  if (!TypeIfTypeable(text)) PasteReplacement(text);
+}
+
+// Typing replaces the selection as a paste does, and leaves the clipboard alone.
+bool TextTransfer::TypeIfTypeable(const std::u16string& text) {
+  if (!WorthTyping(text) || !keyboard_.CanType(text)) return false;
+  Type(kTypeStrokes, text);
+  return true;
 }
 
 void TextTransfer::PasteReplacement(const std::u16string& text) {
@@ -158,8 +197,14 @@ void TextTransfer::PasteReplacement(const std::u16string& text) {
     Pause(kPasteSettle);
   }
 
-  // Someone who copied meanwhile keeps what they copied.
-  if (clipboard_.ChangeCount() == ours) clipboard_.Restore(saved);
+  // Someone who copied meanwhile keeps what they copied. A program that took the clipboard over
+  // with our very text (some editors do at every paste, and so do clipboard managers that keep
+  // what they see) copied nothing of the user's: what the user had comes back.
+  if (clipboard_.ChangeCount() == ours || TakenOverWith(text)) clipboard_.Restore(saved);
+}
+
+bool TextTransfer::TakenOverWith(const std::u16string& text) {
+  return !text.empty() && clipboard_.Text() == text;
 }
 
 void TextTransfer::LeaveOnClipboard(const std::u16string& text) {

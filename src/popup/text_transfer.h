@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/clipboard.h"
 #include "platform/event_loop.h"
@@ -22,14 +23,17 @@ inline constexpr float kPasteSettle = 0.2f;
 inline constexpr double kPasteReadGrace = 0.1;
 // How long the paste keeps our text on the clipboard at most, when nobody reads it.
 inline constexpr double kPasteReadLimit = 2.0;
+// The longest synonym that is typed rather than pasted: typing costs a key event per character.
+inline constexpr size_t kLongestTyped = 64;
 
 class TextTransfer {
  public:
   TextTransfer(Keyboard& keyboard, Clipboard& clipboard, Focus& focus, EventLoop& loop);
 
-  // Copies the selection of the program under the pointer, the user holding Alt, and gives
-  // the clipboard back as it was; a terminal's selection is read without a key. Returns the
-  // selection (empty when nothing was copied).
+  // The selection of the program under the pointer, the user holding Alt: read without a key
+  // where the program keeps it apart from the clipboard (a terminal, or a program that owns the
+  // desktop's selection), else copied with the keys and the clipboard given back as it was.
+  // Returns the selection (empty when nothing was copied).
   const std::u16string& CaptureSelection();
   // Where a replacement for the last capture's selection goes.
   PasteBy Destination() const { return keys_.paste; }
@@ -39,7 +43,8 @@ class TextTransfer {
   // clipboard held).
   void PasteReplacement(const std::u16string& text);
   // The synonym in place of the selection's word: the blanks that the lookup left out around
-  // it stay in the text.
+  // it stay in the text. A short one that the keyboard layout can type is typed, leaving the
+  // clipboard alone; anything else is pasted.
   void PasteSynonym(const std::u16string& synonym);
 
   const std::u16string& Selection() const { return selection_; }
@@ -49,12 +54,14 @@ class TextTransfer {
   struct Stroke;
 
  private:
-  void Type(std::span<const Stroke> strokes);
+  void Type(std::span<const Stroke> strokes, std::u16string_view text = {});
   void Pause(float seconds);
   void Pause(float seconds, double start);  // counted from an earlier reading of the clock
   void KeepUntilRead(uint64_t readsBefore);
 
   void CopyWithKeys(std::span<const Stroke> strokes);
+  bool TypeIfTypeable(const std::u16string& text);
+  bool TakenOverWith(const std::u16string& text);
   void LeaveOnClipboard(const std::u16string& text);
 
   Keyboard& keyboard_;

@@ -216,6 +216,44 @@ TEST_F(GestureTest, AReleaseWithoutAltDuringTheCaptureOpensNoMenu) {
   EXPECT_TRUE(desktop.menus.shown.empty());
 }
 
+struct HeldAtEventCase {
+  std::string name;
+  std::optional<AltAtEvent> told;  // what the library says of Alt at the release
+  bool tellsKeys;
+  size_t menus;
+};
+
+class ReleaseHandledLate : public GestureTest,
+                           public ::testing::WithParamInterface<HeldAtEventCase> {};
+
+// The copy is slow and the user lets go of Alt right after the button: the release is handled
+// after the copy, when Alt is up already. The keys held when it happened decide, where the
+// library tells them; a library that does not leaves the keyboard's state when it is handled.
+TEST_P(ReleaseHandledLate, IsJudgedByTheKeysHeldWhenItHappened) {
+  desktop.hook.tellsKeys = GetParam().tellsKeys;
+  desktop.foreground.copyDelay = 0.3;
+  desktop.clock.After(0.01, [&] {
+    desktop.keyboard.UserReleases(Key::Alt);
+    desktop.hook.Deliver(MouseEvent::RightButtonUp, GetParam().told);
+  });
+  desktop.keyboard.UserPresses(Key::Alt);
+  desktop.hook.Deliver(MouseEvent::RightButtonDown);
+
+  EXPECT_EQ(Copies(), 1u);
+  EXPECT_EQ(desktop.menus.shown.size(), GetParam().menus);
+  if (GetParam().menus > 0) {
+    EXPECT_EQ(LastMenu().front().caption, u"'big'");
+  }
+  EXPECT_TRUE(desktop.keyboard.NoneLeftDown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReleaseHandledLate,
+    ::testing::Values(HeldAtEventCase{"Alt down at the release", AltAtEvent::Down, true, 1},
+                      HeldAtEventCase{"Alt up at the release", AltAtEvent::Up, true, 0},
+                      HeldAtEventCase{"a library that does not tell", std::nullopt, false, 0}),
+    kByName);
+
 // Exit from the synonym menu removes the hook; the gesture still finishes and lets clicks
 // through, and no later notification reaches the program.
 TEST_F(GestureTest, ExitChosenDuringTheGestureLetsItFinish) {

@@ -30,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"gnome-terminal's server", {"gnome-terminal-server", "Gnome-terminal"},
                   kX11Terminal},
         ClassCase{"any class with terminal in it", {"qterminal", "QTerminal"}, kX11Terminal},
+        ClassCase{"a Wayland app id", {"org.gnome.Console"}, kX11Terminal},
+        ClassCase{"Ghostty's app id in any case", {"com.mitchellh.Ghostty"}, kX11Terminal},
         ClassCase{"a Windows console", {"ConsoleWindowClass"}, kConsole},
         ClassCase{"Windows Terminal", {"CASCADIA_HOSTING_WINDOW_CLASS"}, kConsole},
         ClassCase{"PuTTY in any case", {"putty"}, kConsole},

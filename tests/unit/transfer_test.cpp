@@ -8,6 +8,7 @@
 #include "app/help_window.h"
 #include "case_name.h"
 #include "platform/fake/desktop.h"
+#include "platform/text.h"
 #include "popup/text_transfer.h"
 
 namespace wl::test {
@@ -84,6 +85,77 @@ TEST_F(TransferTest, AltLetGoDuringTheCaptureIsNotPressedAgain) {
   EXPECT_TRUE(desktop.keyboard.NoneLeftDown());
 }
 
+// A program that owns the desktop's selection is read without a key: nothing is copied, the
+// clipboard is not even borrowed.
+TEST_F(TransferTest, TheProgramsOwnSelectionIsReadWithoutKeys) {
+  desktop.foreground.ownsSelection = true;
+  const uint64_t changes = desktop.clipboard.ChangeCount();
+  EXPECT_EQ(transfer.CaptureSelection(), u"quick");
+  EXPECT_EQ(KeysSent(), "");
+  EXPECT_EQ(desktop.clipboard.ChangeCount(), changes);
+  EXPECT_TRUE(desktop.keyboard.NoneLeftDown());
+}
+
+// The synonym is typed: the clipboard is never written, and the user's Alt goes up around the
+// keys (Alt+s would be an access key) and back down only while the user holds it.
+TEST_F(TransferTest, ASynonymTheLayoutCanTypeIsTypedAndTheClipboardLeftAlone) {
+  desktop.foreground.ownsSelection = true;
+  transfer.CaptureSelection();
+  const uint64_t changes = desktop.clipboard.ChangeCount();
+  for (const bool stillHeld : {false, true}) {
+    desktop.foreground.Open(u"The quick brown fox", 4, 5);
+    desktop.keyboard.sent.clear();
+    stillHeld ? desktop.keyboard.UserPresses(Key::Alt) : desktop.keyboard.UserReleases(Key::Alt);
+    transfer.PasteSynonym(u"swift");
+    EXPECT_EQ(KeysSent(), stillHeld ? "-Alt 'swift' +Alt" : "'swift'");
+    EXPECT_EQ(desktop.foreground.text, u"The swift brown fox");
+    EXPECT_TRUE(desktop.foreground.typedWithModifiers.empty());
+    EXPECT_EQ(desktop.clipboard.ChangeCount(), changes);
+    EXPECT_TRUE(desktop.keyboard.NoneLeftDown());
+  }
+}
+
+struct RouteCase {
+  std::string name;
+  std::u16string selected;  // what the user selected in "The quick fox", around "quick"
+  std::u16string synonym;
+  bool typed;
+};
+
+class SynonymRoute : public TransferTest, public ::testing::WithParamInterface<RouteCase> {};
+
+// Typed where typing only inserts the text; anything else goes the clipboard's way and still
+// lands, the clipboard given back.
+TEST_P(SynonymRoute, TypesWhatTheLayoutCanTypeAndPastesTheRest) {
+  const RouteCase& c = GetParam();
+  desktop.keyboard.layoutHas = [](char16_t ch) { return ch >= 0x20 && ch < 0x7F; };
+  desktop.foreground.Open(u"The " + c.selected + u"fox", 4, c.selected.size());
+  desktop.foreground.ownsSelection = true;
+  transfer.CaptureSelection();
+  desktop.keyboard.UserReleases(Key::Alt);
+  const uint64_t changes = desktop.clipboard.ChangeCount();
+  transfer.PasteSynonym(c.synonym);
+  desktop.clock.Pass(3.0);
+
+  const std::u16string blanks = c.selected.substr(5);  // after "quick"
+  EXPECT_EQ(desktop.foreground.text, u"The " + c.synonym + blanks + u"fox");
+  EXPECT_EQ(KeysSent(), c.typed ? "'" + Utf8(c.synonym + blanks) + "'" : "+Ctrl +V -V -Ctrl");
+  EXPECT_EQ(desktop.clipboard.ChangeCount() == changes, c.typed) << "written only to paste";
+  EXPECT_EQ(desktop.clipboard.Held(), kEarlier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SynonymRoute,
+    ::testing::Values(
+        RouteCase{"a word", u"quick ", u"swift", true},
+        RouteCase{"words with capitals and punctuation", u"quick ", u"Fast-moving (very)", true},
+        RouteCase{"the longest typed", u"quick", std::u16string(kLongestTyped, u'a'), true},
+        RouteCase{"one longer", u"quick", std::u16string(kLongestTyped + 1, u'a'), false},
+        RouteCase{"a character the layout lacks", u"quick ", u"café", false},
+        RouteCase{"a selection ending in a line break", u"quick\n", u"swift", false},
+        RouteCase{"a selection ending in a tab", u"quick\t", u"swift", false}),
+    kByName);
+
 struct CaptureCase {
   std::string name;
   std::function<void(fake::Desktop&)> arrange;
@@ -140,7 +212,7 @@ TEST_F(TransferTest, ANestedCaptureGivesBackItsOwnSaveAndTheOuterOneTheFirst) {
   bool nested = false;
   desktop.keyboard.foreground = [&](fake::KeyEvent event) {
     hear(event);  // the program schedules its copy first
-    if (event != fake::KeyEvent{Key::C, false} || std::exchange(nested, true)) return;
+    if (event != fake::KeyEvent{Key::C, false, {}} || std::exchange(nested, true)) return;
     desktop.clock.After(desktop.foreground.copyDelay, [&] { transfer.CaptureSelection(); });
   };
   EXPECT_EQ(transfer.CaptureSelection(), u"quick");
@@ -184,6 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"an empty replacement", [](auto&) {}, u"", u"The  brown fox", kEarlier},
         PasteCase{"a replacement with an ampersand", [](auto&) {}, u"R&B", u"The R&B brown fox",
                   kEarlier},
+        // Some editors take the clipboard over with what they pasted, at every paste: that is
+        // no copy of the user's.
+        PasteCase{"the program takes our text over after its paste",
+                  [](auto& d) {
+                    d.clock.After(0.01, [&d] { d.clipboard.OtherProgramCopiesText(u"swift"); });
+                  },
+                  u"swift", u"The swift brown fox", kEarlier},
         PasteCase{"someone copies during the pause",
                   [](auto& d) {
                     d.clock.After(0.1, [&d] { d.clipboard.OtherProgramCopiesText(u"theirs"); });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
+
 namespace wl::fake {
 
 Foreground::Foreground(Clock& clock, Clipboard& clipboard, Keyboard& keyboard)
@@ -20,7 +22,21 @@ std::u16string Foreground::Selection() const {
   return text.substr(selectionStart, selectionLength);
 }
 
+std::optional<std::u16string> Foreground::OwnSelection() {
+  if (!open_ || !ownsSelection) return std::nullopt;
+  return Selection();
+}
+
 void Foreground::Hear(KeyEvent event) {
+  if (!event.text.empty()) {
+    if (!open_) return;
+    std::string modifiers;
+    if (keyboard_.Down(Key::Control)) modifiers += "Ctrl+";
+    if (keyboard_.Down(Key::Alt)) modifiers += "Alt+";
+    if (modifiers.empty()) return Insert(event.text);
+    typedWithModifiers.push_back(modifiers + Utf8(event.text));
+    return;
+  }
   static constexpr const char* kLetters[] = {nullptr, nullptr, "C", "V", "Insert"};
   const char* letter = kLetters[static_cast<size_t>(event.key)];
   if (!open_ || event.up || !letter) return;
@@ -45,11 +61,14 @@ void Foreground::Copy() {
 void Foreground::Paste() {
   clock_.After(pasteDelay, [this] {
     if (!clipboard_.Held().contains(Clipboard::kTextFormat)) return;
-    const std::u16string pasted = clipboard_.OtherProgramReadsText();
-    text.replace(selectionStart, selectionLength, pasted);
-    selectionStart += pasted.size();
-    selectionLength = 0;
+    Insert(clipboard_.OtherProgramReadsText());
   });
+}
+
+void Foreground::Insert(const std::u16string& inserted) {
+  text.replace(selectionStart, selectionLength, inserted);
+  selectionStart += inserted.size();
+  selectionLength = 0;
 }
 
 }  // namespace wl::fake

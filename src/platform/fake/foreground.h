@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class Foreground final : public wl::Focus {
 
   std::vector<std::string> WindowClass() override { return windowClass; }
   std::u16string SelectedText() override { return Selection(); }
+  std::optional<std::u16string> OwnSelection() override;
 
   std::u16string text;
   size_t selectionStart = 0;
@@ -36,6 +38,12 @@ class Foreground final : public wl::Focus {
   double pasteDelay = 0.005;   // seconds from the keystroke to reading the clipboard
   std::vector<std::string> windowClass;
   bool terminal = false;
+  // It keeps its selection where the desktop lets us read it without a key, and the desktop
+  // shows that selection to be its own.
+  bool ownsSelection = false;
+  // Every text typed into it while a modifier was down, with the modifiers: "Alt+swift". Typed
+  // with no modifier, a text replaces the selection.
+  std::vector<std::string> typedWithModifiers;
   // Every C, V or Insert pressed, with the modifiers it saw: "Ctrl+C", "Ctrl+Alt+C", "V".
   std::vector<std::string> shortcutsSeen;
 
@@ -43,6 +51,7 @@ class Foreground final : public wl::Focus {
   void Hear(KeyEvent event);
   void Copy();
   void Paste();
+  void Insert(const std::u16string& inserted);
 
   Clock& clock_;
   Clipboard& clipboard_;

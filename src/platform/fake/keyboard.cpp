@@ -1,5 +1,9 @@
 #include "platform/fake/keyboard.h"
 
+#include <algorithm>
+
+#include "platform/text.h"
+
 namespace wl::fake {
 
 std::string Describe(const std::vector<KeyEvent>& events) {
@@ -7,7 +11,8 @@ std::string Describe(const std::vector<KeyEvent>& events) {
   std::string out;
   for (const KeyEvent& e : events) {
     if (!out.empty()) out += ' ';
-    out += (e.up ? "-" : "+") + std::string(kNames[static_cast<size_t>(e.key)]);
+    out += !e.text.empty() ? "'" + Utf8(e.text) + "'"
+                           : (e.up ? "-" : "+") + std::string(kNames[static_cast<size_t>(e.key)]);
   }
   return out;
 }
@@ -15,6 +20,17 @@ std::string Describe(const std::vector<KeyEvent>& events) {
 void Keyboard::Send(KeyEvent event) {
   sent.push_back(event);
   down_[Index(event.key)].bySystem = !event.up;
+  if (foreground) foreground(event);
+}
+
+bool Keyboard::CanType(std::u16string_view text) {
+  return std::ranges::all_of(text, layoutHas);
+}
+
+// The characters' own keys, each pressed and let go: no key stays down.
+void Keyboard::TypeText(std::u16string_view text) {
+  KeyEvent event{Key::V, false, std::u16string(text)};
+  sent.push_back(event);
   if (foreground) foreground(event);
 }
 

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
   wl::qt::HookLibrary library;
   int depth = 0;
   try {
-    library.Install([&](wl::MouseEvent event) {
+    library.Install([&](wl::MouseNotice notice) {
+      const wl::MouseEvent event = notice.event;
       ++depth;
       const bool uiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
       std::printf("%s depth=%d ui=%d\n", NameOf(event), depth, uiThread ? 1 : 0);
