@@ -25,8 +25,10 @@ class QEventLoop;
 
 namespace wl::wayland {
 
-// How long a read may go without a byte from the clipboard's owner.
-inline constexpr double kClipboardReadTimeout = 0.3;
+// How long a read may go without a byte from the clipboard's owner: Firefox on a busy machine
+// took more than 0.3 s to start answering, and a read that gives up sends the gesture the
+// long way (Ctrl+C, which that Firefox answers as late).
+inline constexpr double kClipboardReadTimeout = 1.0;
 
 class Clipboard final : public wl::Clipboard {
  public:
