@@ -46,9 +46,26 @@ wait_until() {
 
 # as_user COMMAND...: runs it as the desktop's user, in the session's environment.
 as_user() {
-  setpriv --reuid=$USER_ID --regid=$USER_ID --clear-groups \
-    env HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" WAYLAND_DISPLAY=wayland-1 \
-    DISPLAY="${DISPLAY:-}" "${SESSION_ENV[@]}" "$@"
+  user_command "$@"
+  "${USER_COMMAND[@]}"
+}
+
+# start_as_user LOG COMMAND...: the same in the background, its output in LOG. STARTED_PID is
+# the command's own process (setpriv and env replace themselves with it), which the cleanup
+# ends: a shell between them would be ended in its place and leave the command running.
+start_as_user() {
+  local log=$1
+  shift
+  user_command "$@"
+  "${USER_COMMAND[@]}" >"$log" 2>&1 &
+  STARTED_PID=$!
+  OWN_PIDS+=($!)
+}
+
+user_command() {
+  USER_COMMAND=(setpriv --reuid=$USER_ID --regid=$USER_ID --clear-groups
+    env HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" WAYLAND_DISPLAY=wayland-1
+    DISPLAY="${DISPLAY:-}" "${SESSION_ENV[@]}" "$@")
 }
 
 # The session's programs start no desktop service: the toolkits use no portal, and the
@@ -69,8 +86,7 @@ start_session_bus() {
   </policy>
 </busconfig>
 BUS
-  as_user dbus-daemon --config-file="$WORK/bus.conf" --nofork --nopidfile >"$WORK/bus.log" 2>&1 &
-  OWN_PIDS+=($!)
+  start_as_user "$WORK/bus.log" dbus-daemon --config-file="$WORK/bus.conf" --nofork --nopidfile
   wait_until 5 test -S "$WORK/runtime/bus" || fail "the session's bus did not start"
 }
 
@@ -170,10 +186,8 @@ focused_window() { windows | awk -F'\t' '$3 == "true"' | grep .; }
 # box that says there is no tray on this desktop; returns once it listens for gestures.
 start_wordlark() {
   make_thesaurus
-  as_user WORDLARK_THESAURUS="$WORK/thesaurus/th_en_US_v2.dat" ${WORDLARK_DEBUG:+WAYLAND_DEBUG=1} "$WORDLARK" --tray \
-    >"$WORK/wordlark.log" 2>&1 &
-  WORDLARK_PID=$!
-  OWN_PIDS+=($WORDLARK_PID)
+  start_as_user "$WORK/wordlark.log" WORDLARK_THESAURUS="$WORK/thesaurus/th_en_US_v2.dat" \
+    ${WORDLARK_DEBUG:+WAYLAND_DEBUG=1} "$WORDLARK" --tray
   wait_until 10 window_named Wordlark || fail "no box about the missing tray"
   wait_until 5 sh -c "swaymsg -t get_tree | jq -e '.. | select(.focused? == true and .name? == \"Wordlark\")'" ||
     fail "the box did not take the focus"
@@ -191,17 +205,16 @@ start_editor() {
   local file=$1
   case $EDITOR in
     mousepad)
-      as_user GDK_BACKEND=wayland mousepad --disable-server "$file" >"$WORK/editor.log" 2>&1 &
+      start_as_user "$WORK/editor.log" GDK_BACKEND=wayland mousepad --disable-server "$file"
       EDITOR_TITLE="$file - Mousepad"
       WORD_X=60 WORD_Y=63
       ;;
     qt)
-      as_user QT_QPA_PLATFORM=wayland "$WORK/bin/e2e_qt_editor" "$file" >"$WORK/editor.log" 2>&1 &
+      start_as_user "$WORK/editor.log" QT_QPA_PLATFORM=wayland "$WORK/bin/e2e_qt_editor" "$file"
       EDITOR_TITLE="$(basename "$file") - qt_editor"
       WORD_X=52 WORD_Y=37
       ;;
   esac
-  OWN_PIDS+=($!)
   wait_until 10 window_named "$EDITOR_TITLE" || fail "$EDITOR did not open $file"
   wait_until 5 sh -c "swaymsg -t get_tree | jq -e '.. | select(.focused? == true and .name? == \"$EDITOR_TITLE\")'" ||
     fail "$EDITOR has no focus"
@@ -236,9 +249,8 @@ user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
 user_pref("trailhead.firstrun.didSeeAboutWelcome", true);
 PREFS
   chown -R $USER_ID:$USER_ID "$profile"
-  as_user MOZ_ENABLE_WAYLAND=1 firefox-esr --no-remote --profile "$profile" --kiosk \
-    "file://$page" >"$WORK/editor.log" 2>&1 &
-  OWN_PIDS+=($!)
+  start_as_user "$WORK/editor.log" MOZ_ENABLE_WAYLAND=1 firefox-esr --no-remote \
+    --profile "$profile" --kiosk "file://$page"
   wait_until 60 sh -c "swaymsg -t get_tree | jq -e '.. | select(.focused? == true and .app_id? == \"firefox-esr\" and (.name? | startswith(\"[\")))'" ||
     fail "Firefox did not show the page"
   sleep 0.5 # the first frames

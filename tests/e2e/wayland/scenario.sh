@@ -151,9 +151,8 @@ select_word_in_firefox() {
 foot_command_goes_on() {
   start_sway
   start_wordlark
-  as_user foot --font=monospace:size=20 sh -c "echo \$\$ >'$WORK/home/command.pid'; echo The quick brown fox; exec sleep 300" \
-    >"$WORK/editor.log" 2>&1 &
-  OWN_PIDS+=($!)
+  start_as_user "$WORK/editor.log" foot --font=monospace:size=20 \
+    sh -c "echo \$\$ >'$WORK/home/command.pid'; echo The quick brown fox; exec sleep 300"
   wait_until 10 sh -c "swaymsg -t get_tree | jq -e '.. | select(.focused? == true and .app_id? == \"foot\")'" ||
     fail "foot did not start"
   wait_until 5 test -s "$WORK/home/command.pid" || fail "foot did not run its command"
