@@ -177,6 +177,41 @@ terminal_unchanged() {
   grim -g "0,66 1280x200" "$WORK/below-after.png" && cmp -s "$WORK/below-before.png" "$WORK/below-after.png"
 }
 
+# A word selected in another window is not the focused program's: the Qt editor's "cafe" was
+# selected before mousepad's "quick"; back in the Qt editor (the focus moved by keys, its
+# selection still shown) the gesture replaces "cafe", which it copies, not the other window's
+# word. (mousepad, unlike Qt, drops its selection when another program takes the primary one.)
+selection_of_another_window_is_not_taken() {
+  start_sway
+  start_wordlark
+  printf '%s\n' 'The cafe brown fox' >"$WORK/a.txt"
+  printf '%s\n' 'The quick brown fox' >"$WORK/b.txt"
+  chown $USER_ID "$WORK/a.txt" "$WORK/b.txt"
+  EDITOR=qt start_editor "$WORK/a.txt"
+  local qt_title=$EDITOR_TITLE
+  EDITOR=mousepad start_editor "$WORK/b.txt" # beside it: each has half the screen
+  select_at 52 37 cafe
+  select_at $((640 + 60)) 63 quick
+  swaymsg focus left >/dev/null
+  wait_until 5 sh -c "swaymsg -t get_tree | jq -e '.. | select(.focused? == true and .name? == \"$qt_title\")'" ||
+    fail "the Qt editor did not get the focus back"
+  WORD_X=52 WORD_Y=37
+  gesture_on_word
+  choose_first_synonym
+  saved_file_is "$WORK/a.txt" "The café brown fox"
+}
+
+# select_at X Y WORD: a double-click there, until the primary selection holds the word.
+select_at() {
+  local attempt
+  for attempt in 1 2 3; do
+    sleep 0.6 # more than the double-click time: never a triple click
+    double_click "$1" "$2"
+    wait_until 2 primary_is "$3" && return 0
+  done
+  fail "the double-click at $1,$2 did not select '$3'"
+}
+
 # The binding runs `wordlark --gesture` while no Wordlark runs: the user is told, status 1.
 gesture_without_running_program_is_told() {
   start_sway
@@ -189,7 +224,7 @@ gesture_without_running_program_is_told() {
 
 case $NAME in
   mousepad_* | qt_*) "${NAME#*_}" ;;
-  gesture_without_running_program_is_told | firefox_* | foot_*) "$NAME" ;;
+  gesture_without_running_program_is_told | firefox_* | foot_* | selection_of_*) "$NAME" ;;
   *) echo "unknown scenario $NAME" >&2; exit 2 ;;
 esac
 echo "PASS: $NAME"
