@@ -26,10 +26,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The program's own words go to the output; a trace of its Wayland requests and events
+# (WORDLARK_DEBUG) is kept beside the screenshots.
 fail() {
   echo "FAIL: $*" >&2
-  [ -s "$WORK/wordlark.log" ] && sed 's/^/  wordlark: /' "$WORK/wordlark.log" >&2
+  [ -s "$WORK/wordlark.log" ] && grep -v '^\[ *[0-9]' "$WORK/wordlark.log" | sed 's/^/  wordlark: /' >&2
   screenshot "failed-$NAME.png"
+  if [ -n "${WORDLARK_DEBUG:-}" ] && [ -n "${SCREENSHOT_DIR:-}" ]; then
+    cp "$WORK/wordlark.log" "$SCREENSHOT_DIR/failed-$NAME-wayland-trace.log" 2>/dev/null
+  fi
   exit 1
 }
 

@@ -100,6 +100,7 @@ menu_at_pointer_plugged_in_after_start() {
 # clipboard (the layout has no "é"; Firefox reads the clipboard late), "café" becomes "cafe"
 # typed. Each lands, and the picture on the clipboard is back after each.
 firefox_replaces_word_in_twenty_gestures() {
+  WORDLARK_DEBUG=${WORDLARK_DEBUG:-1} # a failure here has been rare: its trace is kept
   start_sway
   start_wordlark
   cat >"$WORK/page.html" <<'PAGE'
