@@ -29,6 +29,9 @@ packages=(
   # ... and on Wayland: a headless sway with XWayland, screenshots, the clipboard's tools, Qt's
   # Wayland platform for the Qt editor, jq for sway's window tree
   sway xwayland grim wl-clipboard qt6-wayland jq
+  # ... and native Wayland programs the gesture must serve: a browser that reads the clipboard
+  # late, a terminal whose command must not be interrupted
+  firefox-esr foot
   # ... and a clipboard manager that takes the clipboard over at exit (xfsettingsd owns
   # CLIPBOARD_MANAGER; its settings store wants a session bus)
   xfce4-settings dbus-daemon

@@ -79,12 +79,17 @@ const ClipboardSnapshot::Format* TextFormat(const ClipboardSnapshot& content) {
   return nullptr;
 }
 
+bool IsTextType(std::string_view type) {
+  return std::find(kTextTypes.begin(), kTextTypes.end(), type) != kTextTypes.end();
+}
+
 }  // namespace
 
 // What we put on the clipboard, served from memory to each program that reads it.
 struct Clipboard::Source {
   zwlr_data_control_source_v1* proxy;
   ClipboardSnapshot content;
+  bool temporary;  // a paste's text, whose fetches are counted
   ~Source() { zwlr_data_control_source_v1_destroy(proxy); }
 };
 
@@ -133,6 +138,7 @@ Clipboard::Clipboard(Connection& connection) : connection_(connection) {
 Clipboard::~Clipboard() {
   deliveries_.clear();
   source_.reset();
+  replaced_.clear();
   for (const auto& [offer, types] : offers_) zwlr_data_control_offer_v1_destroy(offer);
   zwlr_data_control_device_v1_destroy(device_);
   connection_.Flush();
@@ -158,19 +164,47 @@ void Clipboard::OnSelection(zwlr_data_control_offer_v1* offer) {
   if (selection_ != offer) DropOffer(selection_);
   selection_ = offer;
   ++changes_;
+  for (QEventLoop* wait : readWaits_) wait->quit();
   if (changeListener_) changeListener_();
 }
 
 void Clipboard::OnPrimarySelection(zwlr_data_control_offer_v1* offer) {
-  DropOffer(offer);
+  if (primary_ != offer) DropOffer(primary_);
+  primary_ = offer;
+  ++primaryChanges_;
 }
 
-void Clipboard::OnSend(zwlr_data_control_source_v1* source, const char* type, int fd) {
-  if (!source_ || source_->proxy != source) {
+Clipboard::Source* Clipboard::SourceOf(const zwlr_data_control_source_v1* proxy) {
+  if (source_ && source_->proxy == proxy) return source_.get();
+  for (const auto& replaced : replaced_) {
+    if (replaced->proxy == proxy) return replaced.get();
+  }
+  return nullptr;
+}
+
+void Clipboard::CountRead() {
+  ++reads_;
+  for (QEventLoop* wait : readWaits_) wait->quit();
+}
+
+bool Clipboard::AwaitRead(uint64_t since, double seconds) {
+  const uint64_t changes = changes_;
+  QEventLoop loop;
+  readWaits_.push_back(&loop);
+  qt::BlockUntil(loop, seconds, [&] { return reads_ != since || changes_ != changes; });
+  readWaits_.pop_back();
+  return reads_ != since;
+}
+
+// A source that we replaced still serves whoever asked before the compositor told it so.
+void Clipboard::OnSend(zwlr_data_control_source_v1* proxy, const char* type, int fd) {
+  const Source* source = SourceOf(proxy);
+  if (!source) {
     close(fd);
     return;
   }
-  const auto& formats = source_->content.formats;
+  if (source->temporary && IsTextType(type)) CountRead();
+  const auto& formats = source->content.formats;
   const auto format = std::find_if(formats.begin(), formats.end(),
                                    [type](const auto& f) { return f.name == type; });
   auto delivery = std::make_unique<Delivery>(
@@ -184,9 +218,10 @@ void Clipboard::OnSend(zwlr_data_control_source_v1* source, const char* type, in
   deliveries_.push_back(std::move(delivery));
 }
 
-// Someone else has set the clipboard: what we had there is no longer read.
+// Someone else has set the clipboard, or we did: what we had there is no longer read.
 void Clipboard::OnCancelled(zwlr_data_control_source_v1* source) {
   if (source_ && source_->proxy == source) source_.reset();
+  std::erase_if(replaced_, [source](const auto& replaced) { return replaced->proxy == source; });
 }
 
 // Reads until the owner closes the pipe; a pause of more than kClipboardReadTimeout without a
@@ -235,15 +270,24 @@ std::u16string Clipboard::Text() {
     return text ? Utf16({reinterpret_cast<const char*>(text->data.data()), text->data.size()})
                 : std::u16string();
   }
-  if (!selection_) return {};
-  const std::vector<std::string> types = offers_[selection_];
+  return TextOf(selection_).value_or(std::u16string());
+}
+
+std::optional<std::u16string> Clipboard::PrimaryText() {
+  return TextOf(primary_);
+}
+
+// In the first text type the owner offers; empty when it offers none.
+std::optional<std::u16string> Clipboard::TextOf(zwlr_data_control_offer_v1* offer) {
+  if (!offer) return std::nullopt;
+  const std::vector<std::string> types = offers_[offer];
   for (const std::string_view wanted : kTextTypes) {
     if (std::find(types.begin(), types.end(), wanted) == types.end()) continue;
-    const auto data = Receive(selection_, std::string(wanted));
-    if (!data) return {};
+    const auto data = Receive(offer, std::string(wanted));
+    if (!data) return std::nullopt;
     return Utf16({reinterpret_cast<const char*>(data->data()), data->size()});
   }
-  return {};
+  return std::u16string();
 }
 
 namespace {
@@ -260,14 +304,14 @@ ClipboardSnapshot TextContent(const std::u16string& text) {
 }  // namespace
 
 void Clipboard::SetText(const std::u16string& text) {
-  Publish(TextContent(text));
+  Publish(TextContent(text), false);
 }
 
 void Clipboard::SetTemporaryText(const std::u16string& text) {
   ClipboardSnapshot content = TextContent(text);
   const std::string_view secret = "secret";
   content.formats.push_back({kManagerHint, {secret.begin(), secret.end()}});
-  Publish(content);
+  Publish(content, true);
 }
 
 // Every type the owner offers, in its order. The first read that fails, or a change of the
@@ -289,25 +333,25 @@ ClipboardSnapshot Clipboard::Save() {
 }
 
 void Clipboard::Restore(const ClipboardSnapshot& snapshot) {
-  Publish(snapshot);
+  Publish(snapshot, false);
 }
 
-// The new source goes on the clipboard before the old one of ours goes, so that the clipboard
-// is never empty in between. An empty content empties the clipboard.
-void Clipboard::Publish(const ClipboardSnapshot& content) {
-  std::unique_ptr<Source> previous = std::move(source_);
+// The new source replaces ours on the clipboard, and the old one is kept until the compositor
+// cancels it: a program may have asked for its data just before (the compositor's cancel
+// follows every such request). An empty content empties the clipboard.
+void Clipboard::Publish(const ClipboardSnapshot& content, bool temporary) {
+  if (source_) replaced_.push_back(std::move(source_));
   if (content.formats.empty()) {
     zwlr_data_control_device_v1_set_selection(device_, nullptr);
   } else {
     auto* proxy = zwlr_data_control_manager_v1_create_data_source(connection_.DataControl());
-    source_.reset(new Source{proxy, content});
+    source_.reset(new Source{proxy, content, temporary});
     zwlr_data_control_source_v1_add_listener(proxy, &kSourceListener, this);
     for (const auto& format : content.formats) {
       zwlr_data_control_source_v1_offer(proxy, format.name.c_str());
     }
     zwlr_data_control_device_v1_set_selection(device_, proxy);
   }
-  previous.reset();
   connection_.Roundtrip();  // counted as changed before the caller reads the count
 }
 

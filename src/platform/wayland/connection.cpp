@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
+#include "wlr-foreign-toplevel-management-unstable-v1-client-protocol.h"
 #include "platform/wayland/layer_shell.h"
 
 namespace wl::wayland {
@@ -111,7 +113,29 @@ void Connection::OnGlobal(uint32_t name, const char* interface, uint32_t version
   } else if (is(zwp_virtual_keyboard_manager_v1_interface)) {
     virtualKeyboards_ = Bind<zwp_virtual_keyboard_manager_v1>(
         registry_, name, zwp_virtual_keyboard_manager_v1_interface, version, 1);
+  } else if (is(zwlr_foreign_toplevel_manager_v1_interface)) {
+    toplevelsName_ = name;
+    toplevelsVersion_ = version;
   }
+}
+
+zwlr_foreign_toplevel_manager_v1* Connection::BindToplevels() {
+  if (!toplevelsName_) return nullptr;
+  return Bind<zwlr_foreign_toplevel_manager_v1>(
+      registry_, toplevelsName_, zwlr_foreign_toplevel_manager_v1_interface, toplevelsVersion_, 3);
+}
+
+void Connection::OnSeatCapabilities(uint32_t capabilities) {
+  seatCapabilities_ = capabilities;
+  // A watch may end another one, or its own.
+  const auto watches = seatWatches_;
+  for (const auto& [owner, changed] : watches) {
+    if (seatWatches_.contains(owner)) changed(capabilities);
+  }
+}
+
+void Connection::WatchSeat(const void* owner, std::function<void(uint32_t)> changed) {
+  seatWatches_[owner] = std::move(changed);
 }
 
 void Connection::OnOutputGeometry(wl_output* output, int32_t x, int32_t y) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@ struct wl_output;
 struct zwlr_data_control_manager_v1;
 struct zwlr_layer_shell_v1;
 struct zwp_virtual_keyboard_manager_v1;
+struct zwlr_foreign_toplevel_manager_v1;
 class QSocketNotifier;
 
 namespace wl::wayland {
@@ -54,10 +57,19 @@ class Connection {
   zwlr_data_control_manager_v1* DataControl() const { return dataControl_; }
   zwlr_layer_shell_v1* LayerShell() const { return layerShell_; }  // null where there is none
   zwp_virtual_keyboard_manager_v1* VirtualKeyboards() const { return virtualKeyboards_; }
+  // The windows of every program and which is active, or null where the compositor does not
+  // tell. Bound by its one user, who must listen at once: the compositor announces the
+  // windows right after the bind.
+  zwlr_foreign_toplevel_manager_v1* BindToplevels();
+
+  // Has `changed` called with the seat's capabilities each time they change (a pointer or a
+  // keyboard plugged in or out), until UnwatchSeat(owner).
+  void WatchSeat(const void* owner, std::function<void(uint32_t)> changed);
+  void UnwatchSeat(const void* owner) { seatWatches_.erase(owner); }
 
   // Registry and seat events (C callbacks with this object as their data).
   void OnGlobal(uint32_t name, const char* interface, uint32_t version);
-  void OnSeatCapabilities(uint32_t capabilities) { seatCapabilities_ = capabilities; }
+  void OnSeatCapabilities(uint32_t capabilities);
   void OnOutputGeometry(wl_output* output, int32_t x, int32_t y);
 
  private:
@@ -67,12 +79,15 @@ class Connection {
   wl_registry* registry_ = nullptr;
   wl_seat* seat_ = nullptr;
   uint32_t seatCapabilities_ = 0;
+  std::map<const void*, std::function<void(uint32_t)>> seatWatches_;
   wl_compositor* compositor_ = nullptr;
   wl_shm* shm_ = nullptr;
   std::vector<Output> outputs_;
   zwlr_data_control_manager_v1* dataControl_ = nullptr;
   zwlr_layer_shell_v1* layerShell_ = nullptr;
   zwp_virtual_keyboard_manager_v1* virtualKeyboards_ = nullptr;
+  uint32_t toplevelsName_ = 0;  // the global's name, 0 when there is none
+  uint32_t toplevelsVersion_ = 0;
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 

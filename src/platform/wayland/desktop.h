@@ -12,19 +12,13 @@
 #include "platform/wayland/clipboard.h"
 #include "platform/wayland/connection.h"
 #include "platform/wayland/event_loop.h"
+#include "platform/wayland/focus.h"
 #include "platform/wayland/gesture_source.h"
 #include "platform/wayland/keyboard.h"
 #include "platform/wayland/pointer_locator.h"
 #include "platform/wayland/popup_menus.h"
 
 namespace wl::wayland {
-
-// A Wayland client knows neither the focused window's class nor its selection.
-class Focus final : public wl::Focus {
- public:
-  std::vector<std::string> WindowClass() override { return {}; }
-  std::u16string SelectedText() override { return {}; }
-};
 
 class Desktop {
  public:
@@ -49,7 +43,7 @@ class Desktop {
   PointerLocator locator_{*connection_};
   PopupMenus menus_{*connection_, locator_};
   Keyboard keyboard_{*connection_};
-  Focus focus_;
+  Focus focus_{*connection_, clipboard_};
   GestureSource gesture_{keyboard_};
   wl::Desktop facilities_;
 };

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/failure.h"
+#include "platform/wayland/key_strokes.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 
 namespace wl::wayland {
@@ -78,12 +79,10 @@ Keyboard::Keyboard(Connection& connection)
   if (!context_) throw Failure(FailureKind::DisplayUnavailable, u"xkbcommon cannot start");
   keyboard_ = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(
       connection_.VirtualKeyboards(), connection_.Seat());
-  if (connection_.SeatCapabilities() & WL_SEAT_CAPABILITY_KEYBOARD) {
-    seatKeyboard_ = wl_seat_get_keyboard(connection_.Seat());
-    wl_keyboard_add_listener(seatKeyboard_, &kSeatKeyboardListener, this);
-    connection_.Roundtrip();  // the keymap comes at once
-  }
-  if (codes_.empty()) {
+  connection_.WatchSeat(this, [this](uint32_t capabilities) { FollowSeat(capabilities); });
+  FollowSeat(connection_.SeatCapabilities());
+  if (seatKeyboard_) connection_.Roundtrip();  // the keymap comes at once
+  if (!keymap_) {
     // No keyboard on the seat yet: the layout the user set for xkbcommon (XKB_DEFAULT_*), or
     // the system's.
     xkb_keymap* keymap = xkb_keymap_new_from_names(context_.get(), nullptr,
@@ -98,10 +97,23 @@ Keyboard::Keyboard(Connection& connection)
 }
 
 Keyboard::~Keyboard() {
+  connection_.UnwatchSeat(this);
   for (const auto& description : kKeys) Release(description.key);
   if (seatKeyboard_) wl_keyboard_release(seatKeyboard_);
   zwp_virtual_keyboard_v1_destroy(keyboard_);
   connection_.Flush();
+}
+
+// A keyboard plugged in later brings the user's keymap with it.
+void Keyboard::FollowSeat(uint32_t capabilities) {
+  const bool has = capabilities & WL_SEAT_CAPABILITY_KEYBOARD;
+  if (has && !seatKeyboard_) {
+    seatKeyboard_ = wl_seat_get_keyboard(connection_.Seat());
+    wl_keyboard_add_listener(seatKeyboard_, &kSeatKeyboardListener, this);
+  } else if (!has && seatKeyboard_) {
+    wl_keyboard_release(seatKeyboard_);
+    seatKeyboard_ = nullptr;
+  }
 }
 
 void Keyboard::OnKeymap(uint32_t format, int fd, uint32_t size) {
@@ -137,6 +149,7 @@ void Keyboard::Use(xkb_keymap* keymap) {
   if (codes == codes_ && keymapText == keymapText_) return;
   codes_ = codes;
   keymapText_ = keymapText;
+  keymap_.reset(xkb_keymap_ref(keymap));
 
   const size_t size = keymapText.size() + 1;
   const int fd = memfd_create("wordlark-keymap", MFD_CLOEXEC);
@@ -165,11 +178,36 @@ void Keyboard::Send(Key key, bool down) {
   zwp_virtual_keyboard_v1_key(keyboard_, Milliseconds(), code->second.code,
                               down ? WL_KEYBOARD_KEY_STATE_PRESSED
                                    : WL_KEYBOARD_KEY_STATE_RELEASED);
-  xkb_mod_mask_t modifiers = 0;
+  SendModifiers(0, 0);
+  connection_.Roundtrip();
+}
+
+// The compositor and the program take our keyboard's modifiers and layout from what it says,
+// not from its keys: the keys we hold, and what a character's level needs.
+void Keyboard::SendModifiers(xkb_mod_mask_t extra, xkb_layout_index_t layout) {
+  xkb_mod_mask_t modifiers = extra;
   for (const auto& description : kKeys) {
     if (held_[description.key]) modifiers |= codes_[description.key].mask;
   }
-  zwp_virtual_keyboard_v1_modifiers(keyboard_, modifiers, 0, 0, 0);
+  zwp_virtual_keyboard_v1_modifiers(keyboard_, modifiers, 0, 0, layout);
+}
+
+bool Keyboard::CanType(std::u16string_view text) {
+  return StrokesFor(keymap_.get(), text).has_value();
+}
+
+// Each character's level goes with its key in our keyboard's state, and back to none after
+// the last: nothing stays down, in our state or the program's.
+void Keyboard::TypeText(std::u16string_view text) {
+  const auto strokes = StrokesFor(keymap_.get(), text);
+  if (!strokes) return;
+  for (const Stroke& stroke : *strokes) {
+    SendModifiers(stroke.modifiers, stroke.layout);
+    for (const auto state : {WL_KEYBOARD_KEY_STATE_PRESSED, WL_KEYBOARD_KEY_STATE_RELEASED}) {
+      zwp_virtual_keyboard_v1_key(keyboard_, Milliseconds(), stroke.code - kXkbOffset, state);
+    }
+  }
+  SendModifiers(0, 0);
   connection_.Roundtrip();
 }
 

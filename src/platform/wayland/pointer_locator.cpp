@@ -105,15 +105,28 @@ const wl_pointer_listener kPointerListener = {
 }  // namespace
 
 PointerLocator::PointerLocator(Connection& connection) : connection_(connection) {
-  if (connection_.LayerShell() && (connection_.SeatCapabilities() & WL_SEAT_CAPABILITY_POINTER)) {
-    pointer_ = wl_seat_get_pointer(connection_.Seat());
-    wl_pointer_add_listener(pointer_, &kPointerListener, this);
-  }
+  if (!connection_.LayerShell()) return;
+  connection_.WatchSeat(this, [this](uint32_t capabilities) { FollowSeat(capabilities); });
+  FollowSeat(connection_.SeatCapabilities());
 }
 
 PointerLocator::~PointerLocator() {
+  connection_.UnwatchSeat(this);
   overlays_.clear();
   if (pointer_) wl_pointer_release(pointer_);
+}
+
+// The seat may get its pointer after we started (a mouse plugged in, a session whose devices
+// come late), and lose it again.
+void PointerLocator::FollowSeat(uint32_t capabilities) {
+  const bool has = capabilities & WL_SEAT_CAPABILITY_POINTER;
+  if (has && !pointer_) {
+    pointer_ = wl_seat_get_pointer(connection_.Seat());
+    wl_pointer_add_listener(pointer_, &kPointerListener, this);
+  } else if (!has && pointer_) {
+    wl_pointer_release(pointer_);
+    pointer_ = nullptr;
+  }
 }
 
 void PointerLocator::OnEnter(wl_surface* surface, double x, double y) {
@@ -135,6 +148,7 @@ void PointerLocator::OnMotion(double x, double y) {
 // The overlays go as soon as the pointer has entered one: the program under it gets the
 // pointer back at once.
 std::optional<Position> PointerLocator::Locate() {
+  connection_.Roundtrip();  // a pointer that came meanwhile
   if (!pointer_) return std::nullopt;
   found_.reset();
   entered_ = nullptr;

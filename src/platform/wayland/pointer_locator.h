@@ -42,8 +42,10 @@ class PointerLocator {
   class Overlay;
 
  private:
+  void FollowSeat(uint32_t capabilities);
+
   Connection& connection_;
-  wl_pointer* pointer_ = nullptr;
+  wl_pointer* pointer_ = nullptr;  // the seat's, while it has one
   std::vector<std::unique_ptr<Overlay>> overlays_;  // while one is mapped
   std::optional<Position> found_;
   const Overlay* entered_ = nullptr;

@@ -11,7 +11,8 @@
 //   keyup NAME
 //   key A+B+...         the keys down in turn, then up in reverse: ctrl+s, Down, alt+x
 //   type TEXT           the characters of TEXT (US layout, Shift where needed)
-// Usage: e2e_hands WIDTH HEIGHT DONE_FILE
+//   pointer             plugs the pointer in (with --pointer-later the seat has none before)
+// Usage: e2e_hands WIDTH HEIGHT DONE_FILE [--pointer-later]
 #include <linux/input-event-codes.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -62,9 +63,9 @@ struct Stroke {
 
 class Hands {
  public:
-  Hands(wl_display* display, uint32_t width, uint32_t height)
+  Hands(wl_display* display, uint32_t width, uint32_t height, bool pointerLater)
       : display_(display), width_(width), height_(height) {
-    pointer_ = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(pointers, seat);
+    if (!pointerLater) pointer_ = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(pointers, seat);
     keyboard_ = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(keyboards, seat);
     xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     const xkb_rule_names names = {"evdev", "pc105", "us", "", ""};
@@ -84,7 +85,11 @@ class Hands {
     std::istringstream words(line);
     std::string verb, arg;
     words >> verb;
-    if (verb == "move") {
+    const bool pointerVerb = verb == "move" || verb == "press" || verb == "release" || verb == "click";
+    if (pointerVerb && !pointer_) return false;
+    if (verb == "pointer") {
+      if (!pointer_) pointer_ = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(pointers, seat);
+    } else if (verb == "move") {
       uint32_t x = 0, y = 0;
       words >> x >> y;
       zwlr_virtual_pointer_v1_motion_absolute(pointer_, Now(), x, y, width_, height_);
@@ -184,7 +189,7 @@ class Hands {
 
   wl_display* display_;
   uint32_t width_, height_;
-  zwlr_virtual_pointer_v1* pointer_;
+  zwlr_virtual_pointer_v1* pointer_ = nullptr;
   zwp_virtual_keyboard_v1* keyboard_;
   xkb_keymap* keymap_;
   xkb_state* state_;
@@ -193,8 +198,9 @@ class Hands {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: e2e_hands WIDTH HEIGHT DONE_FILE\n");
+  const bool pointerLater = argc == 5 && std::strcmp(argv[4], "--pointer-later") == 0;
+  if (argc != 4 && !pointerLater) {
+    std::fprintf(stderr, "usage: e2e_hands WIDTH HEIGHT DONE_FILE [--pointer-later]\n");
     return 2;
   }
   wl_display* display = wl_display_connect(nullptr);
@@ -209,7 +215,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "e2e_hands: the compositor lacks virtual input\n");
     return 1;
   }
-  Hands hands(display, std::stoul(argv[1]), std::stoul(argv[2]));
+  Hands hands(display, std::stoul(argv[1]), std::stoul(argv[2]), pointerLater);
   FILE* done = std::fopen(argv[3], "a");
   for (std::string line; std::getline(std::cin, line);) {
     if (line.empty()) continue;

@@ -8,20 +8,33 @@ chmod 755 "$WORK"
 OWN_PIDS=()
 USER_ID=65534 # nobody
 
-# Only the processes this scenario started are ended, newest first.
+# Only the processes this scenario started are ended, newest first. Nothing here can fail the
+# scenario: a file system that a desktop service mounted in the runtime folder (a document
+# portal's) is unmounted first, and what cannot be removed stays, with a word about it.
 cleanup() {
-  local i
-  exec 7>&- 2>/dev/null || true
-  for ((i = ${#OWN_PIDS[@]} - 1; i >= 0; i--)); do kill "${OWN_PIDS[i]}" 2>/dev/null || true; done
-  for ((i = ${#OWN_PIDS[@]} - 1; i >= 0; i--)); do wait "${OWN_PIDS[i]}" 2>/dev/null || true; done
-  rm -rf "$WORK"
+  local status=$? i mount
+  set +e
+  exec 7>&- 2>/dev/null
+  for ((i = ${#OWN_PIDS[@]} - 1; i >= 0; i--)); do kill "${OWN_PIDS[i]}" 2>/dev/null; done
+  for ((i = ${#OWN_PIDS[@]} - 1; i >= 0; i--)); do wait "${OWN_PIDS[i]}" 2>/dev/null; done
+  for mount in $(awk -v work="$WORK/" 'index($2, work) == 1 {print $2}' /proc/self/mounts); do
+    umount "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null
+  done
+  [ -n "${KEEP_WORK:-}" ] && { echo "kept $WORK" >&2; exit $status; }
+  rm -rf "$WORK" 2>/dev/null || echo "note: $WORK could not be removed" >&2
+  exit $status
 }
 trap cleanup EXIT
 
+# The program's own words go to the output; a trace of its Wayland requests and events
+# (WORDLARK_DEBUG) is kept beside the screenshots.
 fail() {
   echo "FAIL: $*" >&2
-  [ -s "$WORK/wordlark.log" ] && sed 's/^/  wordlark: /' "$WORK/wordlark.log" >&2
+  [ -s "$WORK/wordlark.log" ] && grep -v '^\[ *[0-9]' "$WORK/wordlark.log" | sed 's/^/  wordlark: /' >&2
   screenshot "failed-$NAME.png"
+  if [ -n "${WORDLARK_DEBUG:-}" ] && [ -n "${SCREENSHOT_DIR:-}" ]; then
+    cp "$WORK/wordlark.log" "$SCREENSHOT_DIR/failed-$NAME-wayland-trace.log" 2>/dev/null
+  fi
   exit 1
 }
 
@@ -38,9 +51,48 @@ wait_until() {
 
 # as_user COMMAND...: runs it as the desktop's user, in the session's environment.
 as_user() {
-  setpriv --reuid=$USER_ID --regid=$USER_ID --clear-groups \
-    env HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" WAYLAND_DISPLAY=wayland-1 \
-    DISPLAY="$DISPLAY" NO_AT_BRIDGE=1 GTK_A11Y=none "$@"
+  user_command "$@"
+  "${USER_COMMAND[@]}"
+}
+
+# start_as_user LOG COMMAND...: the same in the background, its output in LOG. STARTED_PID is
+# the command's own process (setpriv and env replace themselves with it), which the cleanup
+# ends: a shell between them would be ended in its place and leave the command running.
+start_as_user() {
+  local log=$1
+  shift
+  user_command "$@"
+  "${USER_COMMAND[@]}" >"$log" 2>&1 &
+  STARTED_PID=$!
+  OWN_PIDS+=($!)
+}
+
+user_command() {
+  USER_COMMAND=(setpriv --reuid=$USER_ID --regid=$USER_ID --clear-groups
+    env HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" WAYLAND_DISPLAY=wayland-1
+    DISPLAY="${DISPLAY:-}" "${SESSION_ENV[@]}" "$@")
+}
+
+# The session's programs start no desktop service: the toolkits use no portal, and the
+# session's own message bus can start nothing (a portal installed on the machine would mount
+# its document file system in the runtime folder).
+SESSION_ENV=(NO_AT_BRIDGE=1 GTK_A11Y=none GTK_USE_PORTAL=0
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/runtime/bus")
+start_session_bus() {
+  cat >"$WORK/bus.conf" <<BUS
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$WORK/runtime/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+  start_as_user "$WORK/bus.log" dbus-daemon --config-file="$WORK/bus.conf" --nofork --nopidfile
+  wait_until 5 test -S "$WORK/runtime/bus" || fail "the session's bus did not start"
 }
 
 # A headless sway with one 1280x800 screen; the gesture bound as the program prints it.
@@ -49,6 +101,7 @@ start_sway() {
   mkdir -p "$WORK/runtime" "$WORK/home" "$WORK/bin"
   chown $USER_ID:$USER_ID "$WORK/runtime" "$WORK/home"
   chmod 700 "$WORK/runtime"
+  start_session_bus
   # The desktop's user runs the programs: copies where it may read them, whoever built them.
   install -m 755 "$WORDLARK" "$(dirname "$WORDLARK")/libdsmouse.so" "$TOOLS/e2e_qt_editor" "$WORK/bin/"
   WORDLARK="$WORK/bin/wordlark"
@@ -59,9 +112,10 @@ start_sway() {
     echo "exec echo \$DISPLAY > $WORK/home/display"
   } >"$WORK/sway.conf"
   grep -q -- '--gesture' "$WORK/sway.conf" || fail "--print-sway-config printed no binding"
-  (cd "$WORK" && XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home" WLR_BACKENDS=headless \
-    WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 exec setsid setpriv --reuid=$USER_ID \
-    --regid=$USER_ID --clear-groups sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1) &
+  (cd "$WORK" && exec env XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home" \
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 "${SESSION_ENV[@]}" \
+    setsid setpriv --reuid=$USER_ID --regid=$USER_ID --clear-groups \
+    sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1) &
   OWN_PIDS+=($!)
   wait_until 10 test -s "$WORK/home/display" || fail "sway did not start: $(tail -3 "$WORK/sway.log")"
   export XDG_RUNTIME_DIR="$WORK/runtime" WAYLAND_DISPLAY=wayland-1
@@ -72,10 +126,12 @@ start_sway() {
 }
 
 # The user's hands: one virtual pointer and keyboard for the whole scenario, fed through a pipe.
+# With HANDS_POINTER=later the seat has no pointer until `hands pointer`.
 start_hands() {
   mkfifo "$WORK/hands"
   : >"$WORK/hands.done"
-  "$TOOLS/e2e_hands" 1280 800 "$WORK/hands.done" <"$WORK/hands" >"$WORK/hands.log" 2>&1 &
+  "$TOOLS/e2e_hands" 1280 800 "$WORK/hands.done" ${HANDS_POINTER:+--pointer-$HANDS_POINTER} \
+    <"$WORK/hands" >"$WORK/hands.log" 2>&1 &
   OWN_PIDS+=($!)
   exec 7>"$WORK/hands"
 }
@@ -106,7 +162,9 @@ right_click() { hands move "$1" "$2"; hands press 3; hands release 3; }
 make_thesaurus() {
   local dir="$WORK/thesaurus" data="UTF-8"$'\n' index="" entry word offset
   mkdir -p "$dir"
-  local entries=("fast|1
+  local entries=("cafe|1
+(noun)|café|coffee shop" "café|1
+(noun)|cafe|coffee shop" "fast|1
 (adj)|quick|rapid|speedy" "quick|1
 (adj)|fast|rapid|swift")
   for entry in "${entries[@]}"; do
@@ -133,10 +191,8 @@ focused_window() { windows | awk -F'\t' '$3 == "true"' | grep .; }
 # box that says there is no tray on this desktop; returns once it listens for gestures.
 start_wordlark() {
   make_thesaurus
-  as_user WORDLARK_THESAURUS="$WORK/thesaurus/th_en_US_v2.dat" "$WORDLARK" --tray \
-    >"$WORK/wordlark.log" 2>&1 &
-  WORDLARK_PID=$!
-  OWN_PIDS+=($WORDLARK_PID)
+  start_as_user "$WORK/wordlark.log" WORDLARK_THESAURUS="$WORK/thesaurus/th_en_US_v2.dat" \
+    ${WORDLARK_DEBUG:+WAYLAND_DEBUG=1} "$WORDLARK" --tray
   wait_until 10 window_named Wordlark || fail "no box about the missing tray"
   wait_until 5 sh -c "swaymsg -t get_tree | jq -e '.. | select(.focused? == true and .name? == \"Wordlark\")'" ||
     fail "the box did not take the focus"
@@ -154,21 +210,55 @@ start_editor() {
   local file=$1
   case $EDITOR in
     mousepad)
-      as_user GDK_BACKEND=wayland mousepad --disable-server "$file" >"$WORK/editor.log" 2>&1 &
+      start_as_user "$WORK/editor.log" GDK_BACKEND=wayland mousepad --disable-server "$file"
       EDITOR_TITLE="$file - Mousepad"
       WORD_X=60 WORD_Y=63
       ;;
     qt)
-      as_user QT_QPA_PLATFORM=wayland "$WORK/bin/e2e_qt_editor" "$file" >"$WORK/editor.log" 2>&1 &
+      start_as_user "$WORK/editor.log" QT_QPA_PLATFORM=wayland "$WORK/bin/e2e_qt_editor" "$file"
       EDITOR_TITLE="$(basename "$file") - qt_editor"
       WORD_X=52 WORD_Y=37
       ;;
   esac
-  OWN_PIDS+=($!)
   wait_until 10 window_named "$EDITOR_TITLE" || fail "$EDITOR did not open $file"
   wait_until 5 sh -c "swaymsg -t get_tree | jq -e '.. | select(.focused? == true and .name? == \"$EDITOR_TITLE\")'" ||
     fail "$EDITOR has no focus"
   sleep 0.3 # the first frame
+}
+
+# Firefox, native on Wayland, with a fresh profile of its own and without its first-run pages,
+# showing PAGE full-screen (no toolbars).
+start_firefox() {
+  local page=$1 profile="$WORK/home/firefox"
+  mkdir -p "$profile"
+  cat >"$profile/user.js" <<'PREFS'
+user_pref("app.normandy.enabled", false);
+user_pref("app.update.auto", false);
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.newtabpage.enabled", false);
+user_pref("browser.ping-centre.telemetry", false);
+user_pref("browser.safebrowsing.downloads.enabled", false);
+user_pref("browser.safebrowsing.malware.enabled", false);
+user_pref("browser.safebrowsing.phishing.enabled", false);
+user_pref("browser.search.update", false);
+user_pref("browser.sessionstore.resume_from_crash", false);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("datareporting.healthreport.uploadEnabled", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("extensions.update.enabled", false);
+user_pref("network.captive-portal-service.enabled", false);
+user_pref("network.connectivity-service.enabled", false);
+user_pref("startup.homepage_welcome_url", "");
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("trailhead.firstrun.didSeeAboutWelcome", true);
+PREFS
+  chown -R $USER_ID:$USER_ID "$profile"
+  start_as_user "$WORK/editor.log" MOZ_ENABLE_WAYLAND=1 firefox-esr --no-remote \
+    --profile "$profile" --kiosk "file://$page"
+  wait_until 60 sh -c "swaymsg -t get_tree | jq -e '.. | select(.focused? == true and .app_id? == \"firefox-esr\" and (.name? | startswith(\"[\")))'" ||
+    fail "Firefox did not show the page"
+  sleep 0.5 # the first frames
 }
 
 # The whole desktop: the program ready, the editor showing LINE with its second word selected.
