@@ -12,9 +12,9 @@ install(FILES ${WORDLARK_WINDOWS_PACKAGING}/licence.txt DESTINATION .)
 install(FILES ${WORDLARK_HUNSPELL_NOTICE} DESTINATION . RENAME hunspell-licence.txt)
 install(FILES ${WORDLARK_HUNSPELL_MPL} DESTINATION . RENAME hunspell-MPL-1.1.txt)
 
-# The thesaurus data from Debian's packages mythes-en-us (the thesaurus, from WordNet) and
-# hunspell-en-us (the dictionary that finds base forms), each with its licence as Debian gives
-# it. They are copied beside the built program too, where it finds them as the installed one
+# The thesaurus data from Debian's packages mythes-en-us (the thesaurus, from WordNet),
+# hunspell-en-us (the dictionary that finds base forms) and wordnet-base (its lists of
+# irregular English forms), each with its licence as Debian gives it. They are copied beside the built program too, where it finds them as the installed one
 # does.
 set(WORDLARK_THESAURUS_DATA
     /usr/share/mythes/th_en_US_v2.dat:th_en_US_v2.dat
@@ -22,7 +22,12 @@ set(WORDLARK_THESAURUS_DATA
     /usr/share/doc/mythes-en-us/copyright:th_en_US_v2-licence.txt
     /usr/share/hunspell/en_US.aff:en_US.aff
     /usr/share/hunspell/en_US.dic:en_US.dic
-    /usr/share/doc/hunspell-en-us/copyright:en_US-licence.txt)
+    /usr/share/doc/hunspell-en-us/copyright:en_US-licence.txt
+    /usr/share/wordnet/verb.exc:verb.exc
+    /usr/share/wordnet/noun.exc:noun.exc
+    /usr/share/wordnet/adj.exc:adj.exc
+    /usr/share/wordnet/adv.exc:adv.exc
+    /usr/share/doc/wordnet-base/copyright:wordnet-licence.txt)
 set(WORDLARK_THESAURUS_DIR ${CMAKE_BINARY_DIR}/bin/thesaurus)
 foreach(pair IN LISTS WORDLARK_THESAURUS_DATA)
   string(REPLACE ":" ";" pair ${pair})
@@ -30,7 +35,7 @@ foreach(pair IN LISTS WORDLARK_THESAURUS_DATA)
   list(GET pair 1 name)
   if(NOT EXISTS ${from})
     message(FATAL_ERROR "${from} is missing: run scripts/install-deps.sh (it installs "
-                        "mythes-en-us and hunspell-en-us)")
+                        "mythes-en-us, hunspell-en-us and wordnet-base)")
   endif()
   configure_file(${from} ${WORDLARK_THESAURUS_DIR}/${name} COPYONLY)
   install(FILES ${WORDLARK_THESAURUS_DIR}/${name} DESTINATION thesaurus)

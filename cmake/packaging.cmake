@@ -70,9 +70,10 @@ finds the base forms of inflected words. Wordlark runs on X11 (and XWayland).")
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WORDLARK_HOMEPAGE}")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # The thesaurus and the stemmer's dictionaries are data the user may choose (any language);
-  # xdg-open opens the help window's contact page.
+  # wordnet-base's lists of irregular English forms ("went" of "go"); xdg-open opens the help
+  # window's contact page.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-      "mythes-en-us | mythes-thesaurus, hunspell-en-us | hunspell-dictionary, xdg-utils")
+      "mythes-en-us | mythes-thesaurus, hunspell-en-us | hunspell-dictionary, wordnet-base, xdg-utils")
   # In a Wayland session Wordlark's windows and menus run on XWayland; the Wayland parts need
   # only libwayland-client and xkbcommon, which the shared-library dependencies bring.
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xwayland")

@@ -7,7 +7,10 @@ packages=(
   # build and unit tests
   cmake ninja-build g++ libgtest-dev pkg-config
   # the embedded thesaurus: the stemmer's library, and English data for its tests and use
-  libhunspell-dev hunspell-en-us mythes-en-us
+  # (wordnet-base: the lists of irregular English forms; mythes-de: a second language)
+  libhunspell-dev hunspell-en-us mythes-en-us wordnet-base mythes-de
+  # the thesaurus's fuzz targets (scripts/fuzz.sh): clang and libFuzzer
+  clang-14 libfuzzer-14-dev
   # the thesaurus benchmark's comparison: Debian's libmythes (linked into bench/ only)
   libmythes-dev
   # the Linux program: Qt 6 widgets, Xlib with XTest and XInput 2, glib for the hook library

@@ -11,6 +11,8 @@ ctest --preset linux
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan
+# The thesaurus's fuzz targets, 30 seconds each (clang, its own build).
+scripts/fuzz.sh 30
 # Every benchmark built (none run), so that none of them stops building unnoticed.
 cmake -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORDLARK_BENCH=ON >/dev/null; cmake --build build/bench --target benchmarks
 

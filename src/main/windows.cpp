@@ -57,6 +57,7 @@ std::shared_ptr<wl::word::Application> CreateWordProcessorOrThesaurus() {
       throw noWordProcessor;
     }
     return wl::thesaurus::CreateApplication(wl::thesaurus::OpenThesaurus(files),
+                                            wl::thesaurus::OpenOtherLanguages(places, files),
                                             wl::win32::MakeThesaurusDialog);
   }
 }

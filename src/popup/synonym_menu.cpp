@@ -27,6 +27,7 @@ SynonymMenu::SynonymMenu(PopupMenus& menus, word::Session& word, CommandHandler&
 
 void SynonymMenu::SetHeader(const std::u16string& selection, PasteBy destination) {
   headerEnabled_ = !selection.empty();
+  headerNote_.clear();
   if (selection.empty()) {
     header_ = u"(No text selected)";
     return;
@@ -36,15 +37,16 @@ void SynonymMenu::SetHeader(const std::u16string& selection, PasteBy destination
   } else {
     header_ = u"'" + EscapeAmpersands(HeaderCut(selection)) + u"...'";
   }
-  if (destination == PasteBy::Clipboard) header_ += kToClipboardNote;
+  if (destination == PasteBy::Clipboard) headerNote_ = kToClipboardNote;
 }
 
 // The old synonyms go first, so a failing lookup leaves none behind. The list's elements 1 to
 // its upper bound are shown, cut at kMaxSynonymItems; elements below index 1 never are.
 void SynonymMenu::LoadSynonyms(const std::u16string& word) {
   synonyms_.clear();
+  language_.clear();
   if (word.size() > kLongestLookup) return;
-  const word::TextArray list = word_.FirstMeaningSynonyms(word);
+  const word::TextArray list = word_.FirstMeaningSynonyms(word, &language_);
   const int32_t last = std::min<int32_t>(list.UpperBound(), kMaxSynonymItems);
   for (int32_t i = std::max<int32_t>(1, list.lowerBound); i <= last; ++i) {
     synonyms_.push_back(list.At(i));
@@ -52,7 +54,9 @@ void SynonymMenu::LoadSynonyms(const std::u16string& word) {
 }
 
 Menu SynonymMenu::Items() const {
-  Menu menu{{.caption = header_, .enabled = headerEnabled_}, MenuItem::Separator()};
+  const std::u16string language = language_.empty() ? u"" : u" (" + EscapeAmpersands(language_) + u")";
+  Menu menu{{.caption = header_ + language + headerNote_, .enabled = headerEnabled_},
+            MenuItem::Separator()};
   for (size_t i = 0; i < synonyms_.size(); ++i) {
     menu.push_back({.caption = EscapeAmpersands(synonyms_[i]),
                     .command = Command::PasteSynonym,

@@ -1,4 +1,5 @@
-// The synonym menu: the selection as its header, the synonyms of its first meaning, then
+// The synonym menu: the selection as its header (with the language of the synonyms when they
+// come from another language's thesaurus), the synonyms of its first meaning, then
 // "&Thesaurus...", "&Cancel" and "E&xit Wordlark".
 #pragma once
 
@@ -42,6 +43,8 @@ class SynonymMenu {
   CommandHandler& commands_;
   FailureSink& failures_;
   std::u16string header_ = u"(No text selected)";
+  std::u16string headerNote_;  // after the language: where the synonym goes
+  std::u16string language_;    // of the synonyms, when not the user's
   bool headerEnabled_ = false;
   std::vector<std::u16string> synonyms_;  // the synonym of item i is element i - 1
 };

@@ -1,6 +1,7 @@
 #include "thesaurus/application.h"
 
 #include "platform/failure.h"
+#include "thesaurus/system.h"
 
 namespace wl::thesaurus {
 namespace {
@@ -13,6 +14,7 @@ constexpr char16_t kNoSuchMeaning[] = u"The requested member of the collection d
 // application has quit.
 struct Session {
   std::shared_ptr<const Thesaurus> thesaurus;
+  std::vector<OtherLanguage> others;
   DialogFactory dialogs;
   bool quit = false;
 
@@ -114,8 +116,10 @@ class ThesaurusWordBasic : public word::WordBasic {
 
 class ThesaurusSynonymInfo : public word::SynonymInfo {
  public:
-  ThesaurusSynonymInfo(std::shared_ptr<Session> session, Lookup lookup)
-      : session_(std::move(session)), lookup_(std::move(lookup)) {}
+  ThesaurusSynonymInfo(std::shared_ptr<Session> session, Lookup lookup, std::u16string language)
+      : session_(std::move(session)), lookup_(std::move(lookup)), language_(std::move(language)) {}
+
+  std::u16string LanguageName() override { return language_; }
 
   int32_t MeaningCount() override {
     session_->EnsureRunning();
@@ -140,6 +144,7 @@ class ThesaurusSynonymInfo : public word::SynonymInfo {
  private:
   std::shared_ptr<Session> session_;
   Lookup lookup_;
+  std::u16string language_;  // empty for the user's own
 };
 
 class ThesaurusApplication : public word::Application {
@@ -163,7 +168,16 @@ class ThesaurusApplication : public word::Application {
   std::unique_ptr<word::SynonymInfo> SynonymInfo(const std::u16string& word,
                                                  const word::Variant&) override {
     session_->EnsureRunning();
-    return std::make_unique<ThesaurusSynonymInfo>(session_, session_->thesaurus->LookUp(word));
+    Lookup lookup = session_->thesaurus->LookUp(word);
+    if (!lookup.Found()) {
+      for (const OtherLanguage& other : session_->others) {
+        Lookup found = other.thesaurus->LookUp(word);
+        if (found.Found()) {
+          return std::make_unique<ThesaurusSynonymInfo>(session_, std::move(found), other.name);
+        }
+      }
+    }
+    return std::make_unique<ThesaurusSynonymInfo>(session_, std::move(lookup), u"");
   }
 
   void Quit(const word::Variant&, const word::Variant&, const word::Variant&) override {
@@ -181,18 +195,45 @@ std::shared_ptr<const Thesaurus> OpenThesaurus(const DataFiles& files) {
   if (!files.affix.empty()) {
     dictionary = std::make_shared<Dictionary>(files.affix, files.dictionary);
   }
+  // English is told by the thesaurus's name, th_en_US_v2.dat.
+  const std::string name = Utf8Path(FilePath(files.thesaurus).filename());
+  std::shared_ptr<const EnglishForms> english;
+  if (name.starts_with("th_en_") || name.starts_with("th_en.")) {
+    english = std::make_shared<const EnglishForms>(files.exceptions);
+  }
   return std::make_shared<const Thesaurus>(ThesaurusFile::Open(files.thesaurus),
-                                           std::move(dictionary));
+                                           std::move(dictionary), std::move(english));
+}
+
+std::vector<OtherLanguage> OpenOtherLanguages(const SearchPlaces& places, const DataFiles& chosen) {
+  std::vector<OtherLanguage> others;
+  for (const DataFiles& files : OtherLanguages(places, chosen)) {
+    try {
+      others.push_back({LanguageName(LanguageOfThesaurus(files.thesaurus)), OpenThesaurus(files)});
+    } catch (const Failure&) {
+    }
+  }
+  return others;
 }
 
 std::shared_ptr<word::Application> CreateApplication(DialogFactory dialogs) {
-  return CreateApplication(OpenThesaurus(FindDataFiles(SystemPlaces())), std::move(dialogs));
+  const SearchPlaces places = SystemPlaces();
+  const DataFiles files = FindDataFiles(places);
+  return CreateApplication(OpenThesaurus(files), OpenOtherLanguages(places, files),
+                           std::move(dialogs));
 }
 
 std::shared_ptr<word::Application> CreateApplication(std::shared_ptr<const Thesaurus> thesaurus,
                                                      DialogFactory dialogs) {
+  return CreateApplication(std::move(thesaurus), {}, std::move(dialogs));
+}
+
+std::shared_ptr<word::Application> CreateApplication(std::shared_ptr<const Thesaurus> thesaurus,
+                                                     std::vector<OtherLanguage> others,
+                                                     DialogFactory dialogs) {
   auto session = std::make_shared<Session>();
   session->thesaurus = std::move(thesaurus);
+  session->others = std::move(others);
   session->dialogs = std::move(dialogs);
   return std::make_shared<ThesaurusApplication>(session);
 }

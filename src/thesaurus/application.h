@@ -20,7 +20,23 @@ std::shared_ptr<word::Application> CreateApplication(DialogFactory dialogs);
 std::shared_ptr<word::Application> CreateApplication(std::shared_ptr<const Thesaurus> thesaurus,
                                                      DialogFactory dialogs);
 
+// A thesaurus of another language than the user's, with the name the menu gives it.
+struct OtherLanguage {
+  std::u16string name;
+  std::shared_ptr<const Thesaurus> thesaurus;
+};
+
+// The same, with thesauri of other languages: a word that the first one has no entry for is
+// looked up in each of them in turn, and the first that has it answers, naming its language.
+std::shared_ptr<word::Application> CreateApplication(std::shared_ptr<const Thesaurus> thesaurus,
+                                                     std::vector<OtherLanguage> others,
+                                                     DialogFactory dialogs);
+
 // Opens the files FindDataFiles chose, with the dictionary when they include one.
 std::shared_ptr<const Thesaurus> OpenThesaurus(const DataFiles& files);
+
+// Opens the thesauri of the other languages in the places (OtherLanguages); one whose files
+// cannot be opened is left out: the user's own language is what matters.
+std::vector<OtherLanguage> OpenOtherLanguages(const SearchPlaces& places, const DataFiles& chosen);
 
 }  // namespace wl::thesaurus

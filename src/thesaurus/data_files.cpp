@@ -104,6 +104,17 @@ void AddDictionary(const SearchPlaces& places, const std::string& tag, DataFiles
   }
 }
 
+// WordNet's lists serve English only.
+void AddExceptions(const SearchPlaces& places, const std::string& tag, DataFiles& files) {
+  if (Language(tag) != "en") return;
+  for (const std::string& folder : places.exceptionFolders) {
+    if (IsFile(InFolder(folder, "verb.exc"))) {
+      files.exceptions = folder;
+      return;
+    }
+  }
+}
+
 [[noreturn]] void NoThesaurus(const std::string& tag) {
   std::string advice = "Install the Debian package " + PackageFor(tag);
   if (PackageFor(tag) != PackageFor(kFallbackLanguage)) {
@@ -116,7 +127,53 @@ void AddDictionary(const SearchPlaces& places, const std::string& tag, DataFiles
                     u"beside it).");
 }
 
+// The names the languages of Debian's mythes-* packages give themselves.
+constexpr std::pair<std::string_view, std::u16string_view> kLanguageNames[] = {
+    {"ar", u"العربية"},   {"bg", u"Български"},  {"ca", u"Català"},    {"cs", u"Čeština"},
+    {"da", u"Dansk"},     {"de", u"Deutsch"},    {"el", u"Ελληνικά"},  {"en", u"English"},
+    {"es", u"Español"},   {"fr", u"Français"},   {"ga", u"Gaeilge"},   {"gl", u"Galego"},
+    {"hu", u"Magyar"},    {"it", u"Italiano"},   {"lv", u"Latviešu"},  {"nb", u"Norsk bokmål"},
+    {"ne", u"नेपाली"},     {"nl", u"Nederlands"}, {"nn", u"Norsk nynorsk"}, {"no", u"Norsk"},
+    {"pl", u"Polski"},    {"pt", u"Português"},  {"ro", u"Română"},    {"ru", u"Русский"},
+    {"sk", u"Slovenčina"}, {"sl", u"Slovenščina"}, {"sv", u"Svenska"}, {"uk", u"Українська"},
+};
+
 }  // namespace
+
+std::string LanguageOfThesaurus(const std::string& path) {
+  return TagOfThesaurus(path).value_or("");
+}
+
+std::u16string LanguageName(const std::string& tag) {
+  for (const auto& [language, name] : kLanguageNames) {
+    if (Language(tag) == language) return std::u16string(name);
+  }
+  return FromUtf8Lenient(tag);
+}
+
+std::vector<DataFiles> OtherLanguages(const SearchPlaces& places, const DataFiles& chosen) {
+  std::vector<DataFiles> others;
+  if (!places.environment(kThesaurusVariable).empty()) return others;
+  std::vector<std::string> languages = {Language(LanguageOfThesaurus(chosen.thesaurus))};
+  for (const std::string& folder : places.thesaurusFolders) {
+    for (const std::string& path : Matching(folder, "th_", "_v2.dat")) {
+      const std::string tag = LanguageOfThesaurus(path);
+      if (tag.empty() || std::find(languages.begin(), languages.end(), Language(tag)) !=
+                             languages.end()) {
+        continue;
+      }
+      languages.push_back(Language(tag));
+      DataFiles files{path, {}, {}};
+      AddDictionary(places, tag, files);
+      AddExceptions(places, tag, files);
+      others.push_back(std::move(files));
+    }
+  }
+  std::sort(others.begin(), others.end(), [](const DataFiles& a, const DataFiles& b) {
+    return LanguageOfThesaurus(a.thesaurus) < LanguageOfThesaurus(b.thesaurus);
+  });
+  return others;
+}
 
 SearchPlaces SystemPlaces() {
   return {[](const char* name) {
@@ -124,7 +181,8 @@ SearchPlaces SystemPlaces() {
             return std::string(value ? value : "");
           },
           {"/usr/share/mythes"},
-          {"/usr/share/hunspell", "/usr/share/myspell"}};
+          {"/usr/share/hunspell", "/usr/share/myspell"},
+          {"/usr/share/wordnet"}};
 }
 
 SearchPlaces WindowsPlaces(std::function<std::string(const char* name)> environment,
@@ -139,7 +197,7 @@ SearchPlaces WindowsPlaces(std::function<std::string(const char* name)> environm
       folders.push_back(folder);
     }
   }
-  return {std::move(environment), folders, folders, std::move(language)};
+  return {std::move(environment), folders, folders, {folders.front()}, std::move(language)};
 }
 
 std::string LanguageOfLocaleName(std::string_view localeName) {
@@ -207,7 +265,9 @@ DataFiles FindDataFiles(const SearchPlaces& places) {
   } else {
     NoThesaurus(language);
   }
-  AddDictionary(places, TagOfThesaurus(files.thesaurus).value_or(language), files);
+  const std::string tag = TagOfThesaurus(files.thesaurus).value_or(language);
+  AddDictionary(places, tag, files);
+  AddExceptions(places, tag, files);
   return files;
 }
 

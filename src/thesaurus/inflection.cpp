@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "thesaurus/english_forms.h"
 #include "thesaurus/word_text.h"
 
 namespace wl::thesaurus {
@@ -66,6 +67,7 @@ struct Implication {
 constexpr Implication kImplications[] = {
     // A participle may be an adjective, but an adjective has no past tense of its own.
     {FormKind::PastTense, WordClass::Verb, WordClass::Adjective, false},
+    {FormKind::PastParticiple, WordClass::Verb, WordClass::Adjective, false},
     {FormKind::Progressive, WordClass::Verb, WordClass::Adjective, false},
     {FormKind::PluralOrThirdPerson, WordClass::Noun, WordClass::Verb, true},
     {FormKind::Comparative, WordClass::Adjective, WordClass::Adverb, true},
@@ -177,6 +179,14 @@ Inflection::Inflection(std::shared_ptr<Dictionary> dictionary, std::u16string se
       kind_(KindOf(selection_, form_.base)),
       memo_(std::move(memo)) {}
 
+Inflection::Inflection(std::shared_ptr<Dictionary> dictionary, std::u16string selection,
+                       SuffixForm form, std::optional<FormKind> kind,
+                       std::shared_ptr<const EnglishForms> english, std::shared_ptr<FormMemo> memo)
+    : Inflection(std::move(dictionary), std::move(selection), std::move(form), std::move(memo)) {
+  if (kind) kind_ = *kind;
+  english_ = std::move(english);
+}
+
 // English forms that rules do not give, and that the dictionary lists as words of their own
 // without a link. For these words the rules' result is another word ("sing" + "ed" is
 // "singed", of "singe"; "have" + "s" the noun "haves"; "bad" + "er" the slang "badder"): they
@@ -193,6 +203,7 @@ bool Inflection::IsIrregular(std::u16string_view lower, WordClass wordClass) con
   };
   switch (kind_) {
     case FormKind::PastTense:
+    case FormKind::PastParticiple:
       return among(kPastTense);
     case FormKind::PluralOrThirdPerson:
       return wordClass == WordClass::Verb && among(kThirdPerson);
@@ -208,7 +219,10 @@ bool Inflection::IsIrregular(std::u16string_view lower, WordClass wordClass) con
 
 // A verb ending in "o" takes "-es" ("goes", "does"), which the dictionary lists as a word of
 // its own; by the rules it would get the noun's plural ("dos"). Nouns try their rules first
-// ("photos") and "-es" after ("potatoes").
+// ("photos") and "-es" after ("potatoes"). In English, irregular verbs and grades come from
+// the tables first ("went", "better"), irregular plurals after the dictionary's own forms (its
+// "brothers" before the lists' "brethren"), and English rules checked by the dictionary last,
+// for words whose flags give no form ("dwellings").
 std::optional<std::u16string> Inflection::InflectWord(const std::u16string& word,
                                                       WordClass wordClass) const {
   // A dictionary with morphology knows irregular forms too.
@@ -217,6 +231,9 @@ std::optional<std::u16string> Inflection::InflectWord(const std::u16string& word
     if (!forms.empty()) return std::move(forms.front());
   }
   const std::u16string lower = LowerCase(word);
+  if (wordClass != WordClass::Noun) {
+    if (auto form = EnglishForm(word, wordClass, true)) return form;
+  }
   if (IsIrregular(lower, wordClass)) return std::nullopt;
   const bool takesEs = kind_ == FormKind::PluralOrThirdPerson && lower.ends_with(u'o');
   const auto withEs = [&]() -> std::optional<std::u16string> {
@@ -227,7 +244,24 @@ std::optional<std::u16string> Inflection::InflectWord(const std::u16string& word
     if (auto form = withEs()) return form;
   }
   if (auto form = dictionary_->WithSuffix(word, form_.flag)) return form;
-  return withEs();
+  if (auto form = withEs()) return form;
+  if (wordClass == WordClass::Noun) {
+    if (auto form = EnglishForm(word, wordClass, true)) return form;
+  }
+  return EnglishForm(word, wordClass, false);
+}
+
+// A word's form from the irregular tables, or else (unless `irregularOnly`) by
+// English rules as the dictionary accepts it. Words with capitals are names: they keep theirs.
+std::optional<std::u16string> Inflection::EnglishForm(const std::u16string& word,
+                                                      WordClass wordClass,
+                                                      bool irregularOnly) const {
+  if (!english_ || LowerCase(word) != word) return std::nullopt;
+  if (irregularOnly) return english_->Form(word, kind_, wordClass);
+  for (std::u16string& form : RegularForms(word, kind_)) {
+    if (dictionary_->Accepts(form)) return std::move(form);
+  }
+  return std::nullopt;
 }
 
 // "larger" among the synonyms of "big" is compared already: "most larger" is no English.

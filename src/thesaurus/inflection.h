@@ -27,6 +27,7 @@ WordClass ClassOf(std::u16string_view label);
 enum class FormKind {
   Other,  // not one of the inflections below, or not English
   PastTense,
+  PastParticiple,  // told apart from the past tense only by irregular verbs ("gone")
   Progressive,
   PluralOrThirdPerson,
   Comparative,
@@ -62,10 +63,18 @@ class FormMemo {
   std::unordered_map<std::u16string, std::u16string> forms_;
 };
 
+class EnglishForms;
+
 class Inflection {
  public:
   // `selection` in lower case, a form of `form.base`. Without a memo every form is made anew.
   Inflection(std::shared_ptr<Dictionary> dictionary, std::u16string selection, SuffixForm form,
+             std::shared_ptr<FormMemo> memo = nullptr);
+  // The same for an English thesaurus: irregular forms, and English rules where the
+  // dictionary's flags give no form. `kind` where the selection's spelling does not tell it
+  // ("went" of "go").
+  Inflection(std::shared_ptr<Dictionary> dictionary, std::u16string selection, SuffixForm form,
+             std::optional<FormKind> kind, std::shared_ptr<const EnglishForms> english,
              std::shared_ptr<FormMemo> memo = nullptr);
 
   FormKind Kind() const { return kind_; }
@@ -83,10 +92,14 @@ class Inflection {
   bool IsIrregular(std::u16string_view lowerCaseWord, WordClass wordClass) const;
   bool IsGradedAlready(const std::u16string& term) const;
 
+  std::optional<std::u16string> EnglishForm(const std::u16string& word,
+                                            WordClass wordClass, bool irregularOnly) const;
+
   std::shared_ptr<Dictionary> dictionary_;
   std::u16string selection_;
   SuffixForm form_;
   FormKind kind_;
+  std::shared_ptr<const EnglishForms> english_;
   std::shared_ptr<FormMemo> memo_;
 };
 

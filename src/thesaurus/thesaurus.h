@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "thesaurus/dictionary.h"
+#include "thesaurus/english_forms.h"
 #include "thesaurus/inflection.h"
 #include "thesaurus/thesaurus_file.h"
 #include "thesaurus/word_text.h"
@@ -27,6 +28,9 @@ class Lookup {
   // The meaning's synonyms in file order: notes stripped, antonyms left out, in the word's
   // form and case pattern, without duplicates and without the word itself.
   std::vector<std::u16string> Synonyms(int32_t meaning) const;
+  // Whether the meaning's synonyms are put in the selection's form: a meaning of its base
+  // form's entry, of a class that takes the form.
+  bool InSelectionsForm(int32_t meaning) const;
 
  private:
   friend class Thesaurus;
@@ -38,7 +42,11 @@ class Lookup {
     bool inflected = false;
   };
 
-  void AddMeanings(size_t entry, FormKind kind, bool inflected);
+  // Of a base form's entry beside the word's own, only the meanings that take the form.
+  void AddMeanings(size_t entry, FormKind kind, bool inflected, bool besideOwn);
+  // A meaning without synonyms (only antonyms, or only the word itself) would open an empty
+  // menu: those before the first meaning with synonyms go to the end.
+  void PutMeaningsWithSynonymsFirst();
   const Source& SourceOf(int32_t meaning) const;
   bool IsOwnForm(const std::u16string& term) const;
 
@@ -56,28 +64,44 @@ class Lookup {
 class Thesaurus {
  public:
   // Without a dictionary, only words that are entries themselves are found, and synonyms
-  // stay as the thesaurus has them.
-  Thesaurus(std::shared_ptr<const ThesaurusFile> file, std::shared_ptr<Dictionary> dictionary);
+  // stay as the thesaurus has them. `english` for an English thesaurus: irregular forms, and
+  // English spelling to check the dictionary's analyses by.
+  Thesaurus(std::shared_ptr<const ThesaurusFile> file, std::shared_ptr<Dictionary> dictionary,
+            std::shared_ptr<const EnglishForms> english = nullptr);
 
   // Throws wl::Failure when the files are damaged where the lookup reads them. Files that
   // were replaced or rewritten since the last lookup are opened again first.
   Lookup LookUp(std::u16string_view selection) const;
 
  private:
+  // A way the selection may be a form of another word.
+  struct Analysis {
+    SuffixForm form;
+    FormKind kind = FormKind::Other;
+    WordClass wordClass = WordClass::Unknown;  // known for irregular forms only
+    bool irregular = false;
+    bool byRule = false;  // by English rules where the dictionary had no analysis
+  };
   struct BaseForm {
     RawEntry entry;
-    SuffixForm form;
+    Analysis analysis;
   };
 
   std::optional<RawEntry> FindAnySpelling(const std::u16string& word) const;
-  std::optional<BaseForm> FindBaseForm(const std::u16string& lowerCaseWord,
-                                       std::vector<SuffixForm> forms, bool isEntry) const;
+  // `misspelled` receives the bases of the dictionary's analyses that English spelling
+  // rejects.
+  std::vector<Analysis> Analyses(const std::u16string& lowerCaseWord, std::vector<SuffixForm> forms,
+                                 bool isEntry, std::vector<std::u16string>& misspelled) const;
+  std::optional<BaseForm> FindBaseForm(std::vector<Analysis> analyses) const;
+  bool Fits(const RawEntry& entry, const Analysis& analysis) const;
   std::optional<RawEntry> FindStem(const std::u16string& word,
-                                   const std::vector<std::u16string>& stemsOfLowerCase) const;
+                                   const std::vector<std::u16string>& stemsOfLowerCase,
+                                   const std::vector<std::u16string>& misspelled) const;
 
   // Replaced by a lookup when the files change on disk; lookups made before keep theirs.
   mutable std::shared_ptr<const ThesaurusFile> file_;
   std::shared_ptr<Dictionary> dictionary_;
+  std::shared_ptr<const EnglishForms> english_;
   std::shared_ptr<FormMemo> forms_ = std::make_shared<FormMemo>();
 };
 

@@ -11,7 +11,11 @@ namespace wl::thesaurus {
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
-constexpr uint64_t kMostMeanings = 100000;  // far beyond any real entry
+// Far beyond any real entry, which has at most a few hundred meanings and tens of kilobytes,
+// listed by its index at most a few times.
+constexpr uint64_t kMostMeanings = 100000;
+constexpr size_t kMostBytesRead = size_t{4} << 20;
+constexpr size_t kMostIndexLines = 1024;
 
 struct Line {
   std::string_view text;  // without its line break
@@ -55,11 +59,14 @@ std::u16string Quoted(std::string_view bytes) {
 
 // The data file's text from an offset on, read a chunk at a time as lines are asked for:
 // an entry is a few hundred bytes, and the file may have been shortened since it was opened.
+// What it reads is taken from a budget; once that is spent it reads no more and says so.
 class TextFrom {
  public:
-  TextFrom(const ReadableFile& file, uint64_t offset) : file_(file), offset_(offset) {}
+  TextFrom(const ReadableFile& file, uint64_t offset, size_t& budget)
+      : file_(file), offset_(offset), budget_(budget) {}
 
   const std::string& Bytes() const { return bytes_; }
+  bool OverBudget() const { return overBudget_; }
   // Whether the text reaches `position`, reading on as far as needed.
   bool Has(size_t position) {
     while (position >= bytes_.size() && !atEnd_) ReadMore();
@@ -73,16 +80,23 @@ class TextFrom {
 
  private:
   void ReadMore() {
-    const size_t chunk = std::max<size_t>(4096, bytes_.size());
+    const size_t chunk = std::min(std::max<size_t>(4096, bytes_.size()), budget_);
+    if (chunk == 0) {
+      atEnd_ = overBudget_ = true;
+      return;
+    }
     const std::string more = file_.ReadAt(offset_ + bytes_.size(), chunk);
+    budget_ -= chunk;
     atEnd_ = more.size() < chunk;
     bytes_ += more;
   }
 
   const ReadableFile& file_;
   const uint64_t offset_;
+  size_t& budget_;
   std::string bytes_;
   bool atEnd_ = false;
+  bool overBudget_ = false;
 };
 
 std::optional<uint64_t> ParseNumber(std::string_view digits) {
@@ -240,59 +254,60 @@ void ThesaurusFile::DataDamaged(uint64_t offset, const std::u16string& what) con
 std::optional<RawEntry> ThesaurusFile::Find(std::u16string_view word) const {
   const std::optional<std::string> key = encoding_.Encode(word);
   if (!key || key->empty()) return std::nullopt;
+  const std::optional<IndexLine> first = FirstLineOf(*key);
+  if (!first) return std::nullopt;
 
-  // Binary search by byte offset: each probe backs up to the start of its line, compares
-  // that line's word, and keeps the half where the key must be.
-  std::optional<IndexLine> found;
+  // The word's other lines, if any, follow it in the sorted index. A damaged index may list
+  // one word thousands of times: lines that point at an entry already taken add nothing, and
+  // gathering stops at the limits, so such a lookup costs what a large real entry costs.
+  RawEntry entry{std::string(first->word), 0, {}};
+  uint64_t meanings = 0;
+  size_t budget = kMostBytesRead;
+  std::vector<std::string_view> offsetsTaken;
+  std::optional<IndexLine> line = first;
+  for (size_t scanned = 0; line && line->word == first->word && scanned < kMostIndexLines &&
+                           meanings < kMostMeanings;
+       ++scanned) {
+    if (std::find(offsetsTaken.begin(), offsetsTaken.end(), line->offset) == offsetsTaken.end()) {
+      offsetsTaken.push_back(line->offset);
+      std::optional<RawEntry::Part> part = EntryAt(*line, budget);
+      if (!part) {
+        if (entry.parts.empty()) {
+          IndexDamaged(IndexOffset(*line), u"the entry " + Quoted(line->word) +
+                                               u" is longer than any thesaurus entry");
+        }
+        break;
+      }
+      meanings += static_cast<uint64_t>(part->meaningCount);
+      entry.parts.push_back(std::move(*part));
+    }
+    line = line->end < body_.size() ? IndexLineAt(line->end + 1) : std::nullopt;
+  }
+  entry.meaningCount = static_cast<int32_t>(std::min(meanings, kMostMeanings));
+  return entry;
+}
+
+// The first of the key's lines, by binary search over byte offsets: each probe backs up to
+// the start of its line, compares that line's word, and keeps the half where the first line
+// at or after the key must be.
+std::optional<ThesaurusFile::IndexLine> ThesaurusFile::FirstLineOf(std::string_view key) const {
   size_t low = 0;
   size_t high = body_.size();
-  while (low < high && !found) {
+  while (low < high) {
     const size_t middle = low + (high - low) / 2;
     const size_t previousBreak = middle == 0 ? npos : body_.rfind('\n', middle - 1);
-    const std::optional<IndexLine> line =
-        IndexLineAt(previousBreak == npos ? 0 : previousBreak + 1);
-    if (!line) {
-      high = previousBreak == npos ? 0 : previousBreak + 1;
-      continue;
-    }
-    const int order = std::string_view(*key).compare(line->word);
-    if (order == 0) {
-      found = line;
-    } else if (order < 0) {
-      high = line->start;
+    const size_t start = previousBreak == npos ? 0 : previousBreak + 1;
+    const std::optional<IndexLine> line = IndexLineAt(start);
+    if (!line || key.compare(line->word) <= 0) {
+      high = start;
     } else {
       low = line->end + 1;
     }
   }
-  if (!found) return std::nullopt;
-
-  // The word's other lines, if any, are its neighbours in the sorted index.
-  std::vector<IndexLine> lines = {*found};
-  while (lines.front().start > 0) {
-    const size_t previousBreak = lines.front().start - 1;
-    const size_t before = previousBreak == 0 ? npos : body_.rfind('\n', previousBreak - 1);
-    const auto line = IndexLineAt(before == npos ? 0 : before + 1);
-    if (!line || line->word != found->word) break;
-    lines.insert(lines.begin(), *line);
-  }
-  while (lines.back().end < body_.size()) {
-    const auto line = IndexLineAt(lines.back().end + 1);
-    if (!line || line->word != found->word) break;
-    lines.push_back(*line);
-  }
-
-  RawEntry entry{std::string(found->word), 0, {}};
-  uint64_t meanings = 0;
-  for (const IndexLine& line : lines) {
-    entry.parts.push_back(EntryAt(line));
-    meanings += static_cast<uint64_t>(entry.parts.back().meaningCount);
-  }
-  if (meanings > kMostMeanings) {
-    IndexDamaged(IndexOffset(*found),
-            u"the entry " + Quoted(found->word) + u" has more meanings than any thesaurus");
-  }
-  entry.meaningCount = static_cast<int32_t>(meanings);
-  return entry;
+  if (low >= body_.size()) return std::nullopt;
+  std::optional<IndexLine> line = IndexLineAt(low);
+  if (!line || line->word != key) return std::nullopt;
+  return line;
 }
 
 size_t ThesaurusFile::IndexOffset(const IndexLine& line) const {
@@ -314,7 +329,7 @@ std::optional<ThesaurusFile::IndexLine> ThesaurusFile::IndexLineAt(size_t start)
   return line;
 }
 
-RawEntry::Part ThesaurusFile::EntryAt(const IndexLine& line) const {
+std::optional<RawEntry::Part> ThesaurusFile::EntryAt(const IndexLine& line, size_t& budget) const {
   const auto offset = ParseNumber(line.offset);
   if (!offset) {
     IndexDamaged(IndexOffset(line),
@@ -328,9 +343,14 @@ RawEntry::Part ThesaurusFile::EntryAt(const IndexLine& line) const {
   // From the byte before the entry on, which must end the line before it.
   const uint64_t from = *offset > 0 ? *offset - 1 : 0;
   const size_t start = static_cast<size_t>(*offset - from);
-  TextFrom text(data_, from);
-  if (!text.Has(start)) pastTheEnd();  // the file was shortened since it was opened
+  TextFrom text(data_, from, budget);
+  if (!text.Has(start)) {
+    if (text.OverBudget()) return std::nullopt;
+    pastTheEnd();  // the file was shortened since it was opened
+  }
+  // A line cut short by the budget is no line to judge.
   const Line header = text.LineAt(start);
+  if (text.OverBudget()) return std::nullopt;
   const size_t bar = header.text.rfind('|');
   if ((start > 0 && text.Bytes()[0] != '\n') || bar == npos ||
       header.text.substr(0, bar) != line.word) {
@@ -347,10 +367,12 @@ RawEntry::Part ThesaurusFile::EntryAt(const IndexLine& line) const {
   size_t position = header.next;
   for (uint64_t i = 0; i < *count; ++i) {
     if (!text.Has(position)) {
+      if (text.OverBudget()) return std::nullopt;
       DataDamaged(*offset, u"the entry " + Quoted(line.word) + u" has " + Number(*count) +
                                u" meanings, but the file ends after " + Number(i));
     }
     const Line meaning = text.LineAt(position);
+    if (text.OverBudget()) return std::nullopt;
     if (LooksLikeEntryHeader(meaning.text)) {
       DataDamaged(from + position, u"the entry " + Quoted(line.word) + u" has " +
                                        Number(*count) + u" meanings, but another entry begins after " +
@@ -358,8 +380,8 @@ RawEntry::Part ThesaurusFile::EntryAt(const IndexLine& line) const {
     }
     position = meaning.next;
   }
-  return {*offset, from + header.next, static_cast<int32_t>(*count),
-          text.Bytes().substr(header.next, position - header.next)};
+  return RawEntry::Part{*offset, from + header.next, static_cast<int32_t>(*count),
+                        text.Bytes().substr(header.next, position - header.next)};
 }
 
 Meaning ThesaurusFile::ReadMeaning(const RawEntry& entry, int32_t index) const {

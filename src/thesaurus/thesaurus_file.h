@@ -81,7 +81,10 @@ class ThesaurusFile {
   // The "word|offset" line beginning at `start`; nullopt for the blank lines that may end
   // the file.
   std::optional<IndexLine> IndexLineAt(size_t start) const;
-  RawEntry::Part EntryAt(const IndexLine& line) const;
+  std::optional<IndexLine> FirstLineOf(std::string_view key) const;
+  // The entry the line points at; nullopt when reading it would spend more than `budget`
+  // bytes, which it takes from.
+  std::optional<RawEntry::Part> EntryAt(const IndexLine& line, size_t& budget) const;
   size_t IndexOffset(const IndexLine& line) const;
   std::string_view IndexHeader(size_t lines) const;
   Encoding IndexEncoding() const;

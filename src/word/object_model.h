@@ -70,6 +70,9 @@ class SynonymInfo {
   virtual ~SynonymInfo() = default;
   virtual int32_t MeaningCount() = 0;
   virtual TextArray SynonymList(const Variant& meaning) = 0;
+  // Not the word processor's: the embedded thesaurus names the language of a word it found in
+  // the thesaurus of another language than the user's ("Deutsch"); empty otherwise.
+  virtual std::u16string LanguageName() { return {}; }
 };
 
 class Application {

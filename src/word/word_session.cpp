@@ -58,9 +58,10 @@ std::u16string Session::ReadDocumentText() {
   return text;
 }
 
-TextArray Session::FirstMeaningSynonyms(const std::u16string& word) {
+TextArray Session::FirstMeaningSynonyms(const std::u16string& word, std::u16string* language) {
   const auto info = App().SynonymInfo(word, kMissing);
   if (info->MeaningCount() == 0) return {};
+  if (language) *language = info->LanguageName();
   return info->SynonymList(int16_t{1});
 }
 

@@ -30,8 +30,9 @@ class Session {
   void ShowThesaurusDialog(const std::u16string& text);
   // The scratch document's text, without its final paragraph mark.
   std::u16string ReadDocumentText();
-  // The synonyms of the first meaning of the word, as the thesaurus lists them.
-  TextArray FirstMeaningSynonyms(const std::u16string& word);
+  // The synonyms of the first meaning of the word, as the thesaurus lists them; `language`
+  // receives the name of the language they are of when it is not the user's.
+  TextArray FirstMeaningSynonyms(const std::u16string& word, std::u16string* language = nullptr);
 
  private:
   Application& App();

@@ -76,6 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  u"'" + std::u16string(29, u'x') + u"&&...'", true}),
     kByName);
 
+// A word found in another language's thesaurus: the header names that language, and the next
+// popup on a word of the user's own language does not.
+TEST_F(SynonymMenuTest, TheHeaderNamesAnotherLanguagesThesaurus) {
+  word.thesaurus[u"Haus"] = {{u"Gebäude", u"Heim"}};
+  word.languageOf[u"Haus"] = u"Deutsch";
+  GestureOn(u"Haus");
+  EXPECT_EQ(LastMenu().front().caption, u"'Haus' (Deutsch)");
+  EXPECT_EQ(Synonyms(), (Captions{u"Gebäude", u"Heim"}));
+  GestureOn(u"big");
+  EXPECT_EQ(LastMenu().front().caption, u"'big'");
+}
+
 // Each popup looks the selection up anew and leaves none of the earlier items behind.
 TEST_F(SynonymMenuTest, EachPopupRebuildsTheSynonymItems) {
   const std::vector<std::pair<std::u16string, Captions>> popups = {

@@ -87,6 +87,39 @@ TEST_F(ThesaurusApplicationTest, SynonymInfoAnswersTheMenusLookup) {
       << "a meaning of nothing but antonyms lists nothing";
 }
 
+// A word the user's thesaurus has no entry for is looked up in the other languages' in turn;
+// the first that has it answers and is named. The user's own language comes first.
+TEST_F(ThesaurusApplicationTest, AWordOfAnotherLanguageIsFoundInItsThesaurus) {
+  const auto open = [&](const std::string& tag, const std::vector<FixtureEntry>& entries) {
+    return std::make_shared<const thesaurus::Thesaurus>(
+        thesaurus::ThesaurusFile::Open(folder_.WriteThesaurus(tag, BuildThesaurus("UTF-8", entries))),
+        nullptr);
+  };
+  const auto app = thesaurus::CreateApplication(
+      open("en_US", {{"house", {"(noun)|home"}}, {"gift", {"(noun)|present"}}}),
+      {{u"Deutsch", open("de_DE", {{"Haus", {"-|Gebäude|Heim"}}, {"Gift", {"-|Toxin"}}})},
+       {u"Français", open("fr_FR", {{"maison", {"-|demeure"}}, {"Haus", {"-|autre"}}})}},
+      nullptr);
+  const struct {
+    std::u16string word;
+    Texts synonyms;
+    std::u16string language;
+  } cases[] = {
+      {u"house", {u"home"}, u""},
+      {u"Haus", {u"Gebäude", u"Heim"}, u"Deutsch"},
+      {u"maison", {u"demeure"}, u"Français"},
+      {u"Gift", {u"Present"}, u""},
+      {u"xyzzy", {}, u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf8(c.word));
+    auto info = app->SynonymInfo(c.word, kMissing);
+    EXPECT_EQ(info->LanguageName(), c.language);
+    EXPECT_EQ(info->MeaningCount() > 0 ? info->SynonymList(int16_t{1}).elements : Texts{},
+              c.synonyms);
+  }
+}
+
 TEST_F(ThesaurusApplicationTest, TheHiddenDocumentKeepsWhatIsWrittenUntilItCloses) {
   auto document = Start();
   EXPECT_EQ(document->Range(kMissing, kMissing)->Text(), u"");
@@ -286,7 +319,8 @@ class ThesaurusDataFilesTest : public ::testing::Test {
               return it == environment_.end() ? std::string() : it->second;
             },
             {folder_.Path() + "/mythes"},
-            {folder_.Path() + "/hunspell"}};
+            {folder_.Path() + "/hunspell"},
+            {folder_.Path() + "/none", folder_.Path() + "/wordnet"}};
   }
   void AddThesaurus(const std::string& tag) {
     const ThesaurusBytes files = BuildThesaurus("UTF-8", FixtureEntries());
@@ -346,6 +380,37 @@ TEST_F(ThesaurusDataFilesTest, TheDictionaryOfTheSameLanguageComesAlongWhenThere
   folder_.Write("hunspell/en_US.aff", kFixtureAffix);
   EXPECT_EQ(thesaurus::FindDataFiles(Places()).affix, folder_.Path() + "/hunspell/en_GB.aff")
       << "an affix file without its word list is passed over";
+}
+
+// The thesauri of the other languages beside the user's, each with its own dictionary, one a
+// language, and none when the user named a thesaurus.
+TEST_F(ThesaurusDataFilesTest, TheOtherLanguagesInstalledComeAlong) {
+  for (const char* tag : {"en_US", "en_GB", "de_DE", "fr_FR", "de_CH"}) AddThesaurus(tag);
+  folder_.Write("hunspell/de_DE.aff", kFixtureAffix);
+  folder_.Write("hunspell/de_DE.dic", kFixtureDictionary);
+  const auto chosen = thesaurus::FindDataFiles(Places());
+  std::vector<std::string> others;
+  for (const auto& files : thesaurus::OtherLanguages(Places(), chosen)) {
+    others.push_back(files.thesaurus.substr(files.thesaurus.rfind('/') + 1) + " " +
+                     (files.affix.empty() ? "-" : files.affix.substr(files.affix.rfind('/') + 1)));
+  }
+  EXPECT_EQ(others, (std::vector<std::string>{"th_de_CH_v2.dat de_DE.aff", "th_fr_FR_v2.dat -"}));
+  EXPECT_EQ(thesaurus::LanguageName("de_CH"), u"Deutsch");
+  EXPECT_EQ(thesaurus::LanguageName("xx_YY"), u"xx_YY");
+
+  environment_ = {{"WORDLARK_THESAURUS", chosen.thesaurus}};
+  EXPECT_TRUE(thesaurus::OtherLanguages(Places(), chosen).empty());
+}
+
+// WordNet's lists of irregular forms serve an English thesaurus only.
+TEST_F(ThesaurusDataFilesTest, TheListsOfIrregularFormsComeAlongForEnglish) {
+  AddThesaurus("en_US");
+  AddThesaurus("de_DE");
+  EXPECT_EQ(thesaurus::FindDataFiles(Places()).exceptions, "") << "no lists installed";
+  folder_.Write("wordnet/verb.exc", "went go\n");
+  EXPECT_EQ(thesaurus::FindDataFiles(Places()).exceptions, folder_.Path() + "/wordnet");
+  environment_ = {{"LANG", "de_DE.UTF-8"}};
+  EXPECT_EQ(thesaurus::FindDataFiles(Places()).exceptions, "");
 }
 
 TEST_F(ThesaurusDataFilesTest, TheEnvironmentVariableNamesAThesaurusOfOnesOwn) {

@@ -1,6 +1,8 @@
 // The thesaurus files: their encodings, the reader on well-formed files in every line-break
 // style, and damaged files, which must give a failure naming the file and the line and must
 // never crash or read past the end.
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -264,6 +266,56 @@ TEST(ThesaurusFileReader, CutAndCorruptedFilesNeverCrashOrReadPastTheEnd) {
         ReadEverything(index, good.data, entries);
       }
     }
+  }
+}
+
+// An index that lists one word over and over (a file cut and pasted together): the lookup
+// reads the entry once and stops gathering at its limits, instead of reading every copy.
+// The time each lookup took is printed, for a look, not asserted.
+TEST(ThesaurusFileReader, AnIndexListingOneWordOverAndOverStaysCheap) {
+  std::string longMeanings;
+  for (int i = 0; i < 1024; ++i) longMeanings += "(noun)|" + std::string(248, 'x') + "\n";
+  std::string pastedData = "UTF-8\n";
+  std::string pastedIndex = "UTF-8\n200000\n";
+  for (int i = 0; i < 200000; ++i) {
+    pastedIndex += "word|" + std::to_string(pastedData.size()) + "\n";
+    pastedData += "word|1\n(adj)|brief\n";
+  }
+  const auto repeated = [](const std::string& line, int times) {
+    std::string index = "UTF-8\n" + std::to_string(times) + "\n";
+    for (int i = 0; i < times; ++i) index += line;
+    return index + "zz|6\n";
+  };
+  const struct {
+    const char* what;
+    std::string index;
+    std::string data;
+    std::u16string firstSynonym;
+    int32_t meanings;  // 0: as many as the limits let through
+  } cases[] = {
+      {"one line 10,000 times over a 256 KB entry", repeated("word|6\n", 10000),
+       "UTF-8\nword|1024\n" + longMeanings, std::u16string(248, u'x'), 1024},
+      {"one line 200,000 times over a short entry", repeated("word|6\n", 200000),
+       "UTF-8\nword|1\n(adj)|brief\n", u"brief", 1},
+      {"200,000 copies of a short entry, each indexed", pastedIndex, pastedData, u"brief", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    const Thesaurus thesaurus(ThesaurusFile::Open(folder.WriteThesaurus("xx", {c.index, c.data})),
+                              nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const auto lookup = thesaurus.LookUp(u"word");
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(lookup.Found());
+    EXPECT_EQ(lookup.Synonyms(0), Synonyms{c.firstSynonym});
+    if (c.meanings > 0) {
+      EXPECT_EQ(lookup.MeaningCount(), c.meanings);
+    } else {
+      EXPECT_LE(lookup.MeaningCount(), 1024);
+    }
+    std::printf("%-48s %5d meanings in %.2f ms\n", c.what, lookup.MeaningCount(),
+                std::chrono::duration<double, std::milli>(took).count());
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include "platform/text.h"
 #include "thesaurus/application.h"
+#include "thesaurus/english_forms.h"
+#include "thesaurus/word_text.h"
 #include "thesaurus_fixture.h"
 
 namespace wl::test {
@@ -13,6 +15,7 @@ namespace {
 constexpr char kData[] = "/usr/share/mythes/th_en_US_v2.dat";
 constexpr char kAffix[] = "/usr/share/hunspell/en_US.aff";
 constexpr char kDictionary[] = "/usr/share/hunspell/en_US.dic";
+constexpr char kExceptions[] = "/usr/share/wordnet";  // wordnet-base
 
 using Texts = std::vector<std::u16string>;
 
@@ -21,11 +24,14 @@ class RealDataTest : public ::testing::Test {
   void SetUp() override {
     if (!std::filesystem::exists(kData)) GTEST_SKIP() << "mythes-en-us is not installed";
     hasDictionary_ = std::filesystem::exists(kAffix) && std::filesystem::exists(kDictionary);
-    thesaurus_ = thesaurus::OpenThesaurus(
-        {kData, hasDictionary_ ? kAffix : "", hasDictionary_ ? kDictionary : ""});
+    hasExceptions_ = std::filesystem::exists(std::string(kExceptions) + "/verb.exc");
+    thesaurus_ = thesaurus::OpenThesaurus({kData, hasDictionary_ ? kAffix : "",
+                                           hasDictionary_ ? kDictionary : "",
+                                           hasExceptions_ ? kExceptions : ""});
   }
 
   bool hasDictionary_ = false;
+  bool hasExceptions_ = false;
   std::shared_ptr<const thesaurus::Thesaurus> thesaurus_;
 };
 
@@ -213,6 +219,165 @@ TEST_F(RealDataTest, InflectedWordsGetTheirSynonymsInTheirOwnForm) {
       total.inForm - total.bySuffix, total.generated);
   EXPECT_GE(total.Share(), 0.8);
   EXPECT_EQ(thesaurus_->LookUp(u"walked").Synonyms(0).front(), u"traveled");
+}
+
+// What a user sees in the menu for inflected words of every kind, regular and irregular: the
+// share of its single-word synonyms that are in the selection's form, judged by what the
+// speller and the irregular tables read in each synonym, not by how the lookup made it.
+// Printed as a table per kind, with the words that got nothing.
+struct MenuGroup {
+  const char* name;
+  thesaurus::FormKind kind;
+  bool irregular;
+  std::vector<std::u16string> words;
+};
+
+TEST_F(RealDataTest, TheMenuOffersInflectedWordsSynonymsInTheirForm) {
+  if (!hasDictionary_ || !hasExceptions_) {
+    GTEST_SKIP() << "hunspell-en-us or wordnet-base is not installed: scripts/install-deps.sh";
+  }
+  using thesaurus::FormKind;
+  const MenuGroup groups[] = {
+      {"past", FormKind::PastTense, false,
+       {u"jumped", u"worked", u"hoped", u"smiled", u"opened", u"asked", u"carried", u"hurried",
+        u"planned", u"wanted", u"needed", u"answered"}},
+      {"past, irregular", FormKind::PastTense, true,
+       {u"went", u"ran", u"thought", u"spoke", u"saw", u"took", u"gave", u"began", u"wrote",
+        u"brought", u"bought", u"left", u"found", u"kept", u"drove", u"chose"}},
+      {"participle, irr.", FormKind::PastParticiple, true,
+       {u"gone", u"spoken", u"written", u"taken", u"given", u"chosen", u"broken", u"driven"}},
+      {"-ing", FormKind::Progressive, false,
+       {u"hoping", u"sitting", u"writing", u"eating", u"giving", u"dying", u"telling"}},
+      {"plural", FormKind::PluralOrThirdPerson, false,
+       {u"rivers", u"dogs", u"wishes", u"parties", u"hills", u"doors", u"questions"}},
+      {"plural, irregular", FormKind::PluralOrThirdPerson, true,
+       {u"children", u"men", u"women", u"feet", u"mice", u"teeth", u"geese"}},
+      {"third person", FormKind::PluralOrThirdPerson, false,
+       {u"goes", u"writes", u"wants", u"asks", u"has", u"does"}},
+      {"grades", FormKind::Comparative, false,
+       {u"quicker", u"quickest", u"older", u"wider", u"darkest", u"brighter"}},
+      {"grades, irregular", FormKind::Comparative, true,
+       {u"better", u"best", u"worse", u"worst"}},
+  };
+  const auto english = std::make_shared<thesaurus::EnglishForms>(kExceptions);
+  auto dictionary = std::make_shared<thesaurus::Dictionary>(kAffix, kDictionary);
+  const auto isForm = [&](const std::u16string& synonym, FormKind kind, bool graded) {
+    if (graded) {
+      if (synonym.starts_with(u"more ") || synonym.starts_with(u"most ")) return true;
+    }
+    for (const auto& reading : english->Readings(synonym)) {
+      if (reading.kind == kind ||
+          (graded && (reading.kind == FormKind::Comparative ||
+                      reading.kind == FormKind::Superlative))) {
+        return true;
+      }
+    }
+    for (const auto& form : dictionary->SuffixForms(synonym)) {
+      const FormKind found = thesaurus::KindOf(synonym, thesaurus::LowerCase(form.base));
+      const bool past = [](FormKind k) {
+        return k == FormKind::PastTense || k == FormKind::PastParticiple;
+      }(kind);
+      if (found == kind || (past && found == FormKind::PastTense) ||
+          (graded && (found == FormKind::Comparative || found == FormKind::Superlative))) {
+        return true;
+      }
+    }
+    // Forms the speller lists as words of their own ("stopped", "running"), or accepts
+    // without an affix flag ("elevations"): English spelling makes them of a word it knows.
+    for (const auto& regular : thesaurus::RegularBases(synonym)) {
+      const bool fits = regular.kind == kind ||
+                        (graded && (regular.kind == FormKind::Comparative ||
+                                    regular.kind == FormKind::Superlative)) ||
+                        (kind == FormKind::PastParticiple && regular.kind == FormKind::PastTense);
+      if (fits && dictionary->Accepts(synonym) && dictionary->Accepts(regular.base)) return true;
+    }
+    return false;
+  };
+
+  // Counted over the first meaning whose synonyms take the selection's form (the base form's
+  // reading), and over the menu's own meaning, which may be the entry's own sense instead
+  // ("opened": "agape"): marked "*".
+  FormCount total;
+  FormCount irregular;
+  FormCount menus;
+  std::string summary;
+  size_t words = 0;
+  const auto count = [&](const Texts& synonyms, FormKind kind, bool graded, Texts* kept) {
+    FormCount result;
+    for (const std::u16string& synonym : synonyms) {
+      if (synonym.find(u' ') != std::u16string::npos && !graded) continue;
+      ++result.single;
+      if (isForm(synonym, kind, graded)) {
+        ++result.inForm;
+        EXPECT_TRUE(dictionary->Accepts(synonym)) << Utf8(synonym);
+      } else if (kept) {
+        kept->push_back(synonym);
+      }
+    }
+    return result;
+  };
+  std::printf("%-10s %s\n", "selection", "the menu (its first meaning; * its own sense)");
+  for (const MenuGroup& group : groups) {
+    const bool graded = group.kind == FormKind::Comparative;
+    FormCount groupCount;
+    FormCount groupMenus;
+    Texts nothing;
+    for (const std::u16string& word : group.words) {
+      SCOPED_TRACE(Utf8(word));
+      ++words;
+      const thesaurus::Lookup lookup = thesaurus_->LookUp(word);
+      const Texts menu = lookup.MeaningCount() > 0 ? lookup.Synonyms(0) : Texts{};
+      const bool ownSense = lookup.MeaningCount() > 0 && !lookup.InSelectionsForm(0);
+      std::printf("%-10s %s%s\n", Utf8(word).c_str(), ownSense ? "* " : "",
+                  Joined(menu, 8).c_str());
+      if (menu.empty()) nothing.push_back(word);
+      groupMenus.Add(count(menu, group.kind, graded, nullptr));
+      for (int32_t i = 0; i < lookup.MeaningCount(); ++i) {
+        if (!lookup.InSelectionsForm(i)) continue;
+        Texts kept;
+        const FormCount inflected = count(lookup.Synonyms(i), group.kind, graded, &kept);
+        if (!kept.empty()) std::printf("%-10s not in the form: %s\n", "", Joined(kept, 12).c_str());
+        groupCount.Add(inflected);
+        if (group.irregular) irregular.Add(inflected);
+        break;
+      }
+    }
+    EXPECT_TRUE(nothing.empty()) << group.name;
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "  %-18s %4zu synonyms, %5.1f%% in the form (the menus: %5.1f%%); nothing: %s\n",
+                  group.name, groupCount.single, 100.0 * groupCount.Share(),
+                  100.0 * groupMenus.Share(), nothing.empty() ? "-" : Joined(nothing, 10).c_str());
+    summary += line;
+    total.Add(groupCount);
+    menus.Add(groupMenus);
+  }
+  std::printf("\n%zu inflected words, single-word synonyms of the base form's first meaning in "
+              "the selection's form:\n%s  irregular: %zu of %zu (%.1f%%)\n"
+              "  in all: %zu of %zu (%.1f%%); of the menus as shown: %zu of %zu (%.1f%%)\n",
+              words, summary.c_str(), irregular.inForm, irregular.single,
+              100.0 * irregular.Share(), total.inForm, total.single, 100.0 * total.Share(),
+              menus.inForm, menus.single, 100.0 * menus.Share());
+  EXPECT_GE(irregular.Share(), 0.7);
+  EXPECT_GE(total.Share(), 0.9);
+
+  // The same menus without the irregular forms and English rules, as the lookup was before
+  // them, for comparison.
+  const thesaurus::Thesaurus plain(thesaurus::ThesaurusFile::Open(kData), dictionary);
+  FormCount plainMenus;
+  Texts plainNothing;
+  for (const MenuGroup& group : groups) {
+    for (const std::u16string& word : group.words) {
+      const thesaurus::Lookup lookup = plain.LookUp(word);
+      const Texts menu = lookup.MeaningCount() > 0 ? lookup.Synonyms(0) : Texts{};
+      if (menu.empty()) plainNothing.push_back(word);
+      plainMenus.Add(count(menu, group.kind, group.kind == FormKind::Comparative, nullptr));
+    }
+  }
+  std::printf("  without irregular forms and English rules, the menus: %zu of %zu (%.1f%%); "
+              "nothing for %zu words: %s\n",
+              plainMenus.inForm, plainMenus.single, 100.0 * plainMenus.Share(),
+              plainNothing.size(), Joined(plainNothing, 40).c_str());
 }
 
 // Every entry the index names is where it says, and every meaning line decodes.

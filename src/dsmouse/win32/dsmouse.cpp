@@ -1,12 +1,13 @@
 // dsmouse.dll: the mouse-hook library on Windows (its contract is in dsmouse.h).
 //
 // A low-level mouse hook runs on a thread of its own, whose only work is the hook: for each
-// event it decides at once whether to withhold it, from what it already knows (Alt's state
-// at a right-button press, and whether the press was withheld), and posts the event to a
-// hidden window that the library created on the thread that installed the hook. That
-// thread's event processing calls the program's routine, so the routine may run a menu or
-// wait as long as it likes: the hook never keeps the system's mouse waiting, and Windows
-// never drops it for overrunning its time limit.
+// event it reads Alt's state once, decides at once whether to withhold the event, from what it
+// already knows (that reading at a right-button press, and whether the press was withheld),
+// and posts the event with that reading to a hidden window that the library created on the
+// thread that installed the hook. That thread's event processing calls the program's routine
+// (the reading goes with it: by then the user may have let go of Alt), so the routine may run
+// a menu or wait as long as it likes: the hook never keeps the system's mouse waiting, and
+// Windows never drops it for overrunning its time limit.
 #include <windows.h>
 
 #include <atomic>
@@ -16,7 +17,12 @@
 
 namespace {
 
-constexpr UINT kNotification = WM_APP + 1;  // wParam: message | generation << 16; lParam: x, y
+// wParam: the mouse message (bits 0-15), Alt down at the event (bit 16), the generation (bits
+// 17-31, see below); lParam: x, y.
+constexpr UINT kNotification = WM_APP + 1;
+constexpr WPARAM kAltBit = 1u << 16;
+constexpr int kGenerationShift = 17;
+constexpr uint32_t kGenerationMask = 0x7FFF;
 constexpr wchar_t kWindowClass[] = L"DsMouseNotify";
 constexpr DWORD kStopTimeoutMs = 2000;
 
@@ -42,9 +48,13 @@ bool OurOwn(const MSLLHOOKSTRUCT& event) {
   return (event.flags & LLMHF_INJECTED) && event.dwExtraInfo == wl::win32::kOwnInputTag;
 }
 
+bool AltDown() {
+  return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0;
+}
+
 // A press with Alt held opens a gesture: it and the next release are withheld.
-bool Withhold(WPARAM message) {
-  if (message == WM_RBUTTONDOWN && (GetAsyncKeyState(VK_MENU) & 0x8000)) {
+bool Withhold(WPARAM message, bool alt) {
+  if (message == WM_RBUTTONDOWN && alt) {
     withholdRelease = true;
     return true;
   }
@@ -55,10 +65,16 @@ bool Withhold(WPARAM message) {
   return false;
 }
 
-void Post(WPARAM message, const POINT& at) {
+WPARAM Pack(WPARAM message, bool alt) {
+  return (message & 0xFFFF) | (alt ? kAltBit : 0) |
+         (static_cast<WPARAM>(generation & kGenerationMask) << kGenerationShift);
+}
+
+// A merged move keeps the Alt reading of the first one; the gesture judges only the buttons.
+void Post(WPARAM message, bool alt, const POINT& at) {
   const bool move = message == WM_MOUSEMOVE;
   if (move && movePending.exchange(true)) return;
-  const WPARAM packed = (message & 0xFFFF) | (static_cast<WPARAM>(generation & 0xFFFF) << 16);
+  const WPARAM packed = Pack(message, alt);
   if (!PostMessageW(notifyWindow, kNotification, packed, MAKELPARAM(at.x, at.y)) && move) {
     movePending = false;  // never delivered: the next move goes out
   }
@@ -68,8 +84,9 @@ LRESULT CALLBACK MouseProc(int code, WPARAM message, LPARAM data) {
   if (code == HC_ACTION) {
     const auto& event = *reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
     if (!OurOwn(event)) {
-      const bool withheld = Withhold(message);
-      Post(message, event.pt);
+      const bool alt = AltDown();  // one reading: the withholding and the program see the same
+      const bool withheld = Withhold(message, alt);
+      Post(message, alt, event.pt);
       if (withheld) return 1;
     }
   }
@@ -100,9 +117,12 @@ LRESULT CALLBACK NotifyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   if (message != kNotification) return DefWindowProcW(hwnd, message, wParam, lParam);
   const auto mouseMessage = static_cast<int32_t>(wParam & 0xFFFF);
   if (mouseMessage == WM_MOUSEMOVE) movePending = false;
-  if ((wParam >> 16) != (generation & 0xFFFF) || !proc) return 0;  // from before a removal
-  proc(mouseMessage, static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)), 0,
-       0);
+  if (((wParam >> kGenerationShift) & kGenerationMask) != (generation & kGenerationMask) || !proc) {
+    return 0;  // from before a removal
+  }
+  const int32_t keys = DSMOUSE_KEYS_KNOWN | ((wParam & kAltBit) != 0 ? DSMOUSE_ALT_DOWN : 0);
+  proc(mouseMessage, static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)),
+       keys, 0);
   return 0;
 }
 

@@ -103,6 +103,10 @@ class FakeSynonymInfo : public word::SynonymInfo, Counted {
     }
     return {1, (*meanings)[static_cast<size_t>(*index - 1)]};
   }
+  std::u16string LanguageName() override {
+    const auto it = word_.languageOf.find(looked_);
+    return it == word_.languageOf.end() ? std::u16string() : it->second;
+  }
 
  private:
   const std::vector<std::vector<std::u16string>>* Meanings() const {

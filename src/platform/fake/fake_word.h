@@ -28,6 +28,8 @@ class WordProcessor {
   std::map<std::u16string, std::vector<std::vector<std::u16string>>> thesaurus;
   std::optional<word::TextArray> synonymListOverride;  // an odd list (lower bound 0, empty)
   std::optional<int32_t> meaningCountOverride;
+  // Words the embedded thesaurus found in another language's thesaurus -> its name.
+  std::map<std::u16string, std::u16string> languageOf;
   // What the user does in the thesaurus dialog: a replacement, or nothing (closed).
   std::optional<std::u16string> dialogReplacement;
   std::function<void()> whileDialogOpen;

@@ -26,7 +26,9 @@ class Clipboard final : public wl::Clipboard {
   std::u16string Text() override;
   void SetText(const std::u16string& text) override;
   // Offered by delayed rendering: the system asks us for the text (WM_RENDERFORMAT) when a
-  // program reads it, and that read is counted.
+  // program reads it, also as the ANSI or OEM text it makes from ours, and only that counts as
+  // a read. A program that lists the formats or fetches the marks (whose data is there already)
+  // is answered without us.
   void SetTemporaryText(const std::u16string& text) override;
   ClipboardSnapshot Save() override;
   void Restore(const ClipboardSnapshot& snapshot) override;

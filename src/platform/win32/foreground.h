@@ -20,6 +20,8 @@ class Foreground {
   void Keep() { toGiveBack_ = nullptr; }
   // Settles what is still pending; nothing when nothing is.
   void GiveBack();
+  // The window that has the foreground once what is pending is settled: the one our keys go to.
+  HWND Next() const { return toGiveBack_ ? toGiveBack_ : GetForegroundWindow(); }
 
  private:
   HWND toGiveBack_ = nullptr;

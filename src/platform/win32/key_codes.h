@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/keyboard.h"
@@ -36,5 +37,22 @@ std::vector<KeyEvent> KeyEvents(Key key, bool up);
 // bit 0, a fresh reading is exactly "down": down, and not pressed again in between.
 // `read` takes one reading of the key.
 bool ReadsAsHeld(const std::function<int16_t()>& read);
+
+// Typed text goes out unit by unit (SendInput with KEYEVENTF_UNICODE): each UTF-16 unit of it,
+// a surrogate too, goes down and up before the next one, so no key is ever left down.
+struct UnitEvent {
+  char16_t unit;
+  bool up;
+  bool operator==(const UnitEvent&) const = default;
+};
+
+std::vector<UnitEvent> UnitEvents(std::u16string_view text);
+
+// Whether the keyboard layout types the text: every character comes from one key with no
+// modifier, Shift, AltGr (Ctrl+Alt) or Shift+AltGr. `keyScan` answers as VkKeyScanExW does for
+// one unit: the virtual key in the low byte (-1 for no key), the modifiers in the high byte
+// (1 Shift, 2 Ctrl, 4 Alt, higher bits other states). Ctrl alone makes a control code and Alt
+// alone a menu key; a surrogate is half a character, which no key makes.
+bool LayoutTypes(std::u16string_view text, const std::function<int16_t(char16_t)>& keyScan);
 
 }  // namespace wl::win32

@@ -1,7 +1,9 @@
 #include "platform/win32/keyboard.h"
 
 #include <future>
+#include <vector>
 
+#include "platform/failure.h"
 #include "platform/win32/input_tag.h"
 #include "platform/win32/key_codes.h"
 
@@ -80,6 +82,32 @@ void Keyboard::Press(Key key) {
 
 void Keyboard::Release(Key key) {
   Send(key, true);
+}
+
+bool Keyboard::CanType(std::u16string_view text) {
+  const HKL layout = GetKeyboardLayout(GetWindowThreadProcessId(foreground_.Next(), nullptr));
+  return LayoutTypes(text, [layout](char16_t unit) { return VkKeyScanExW(unit, layout); });
+}
+
+// One SendInput for the whole text: the system inserts it without the user's input between.
+void Keyboard::TypeText(std::u16string_view text) {
+  std::vector<INPUT> inputs;
+  for (const UnitEvent& event : UnitEvents(text)) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wScan = event.unit;
+    input.ki.dwFlags = KEYEVENTF_UNICODE | (event.up ? KEYEVENTF_KEYUP : 0);
+    input.ki.dwExtraInfo = kOwnInputTag;
+    inputs.push_back(input);
+  }
+  if (inputs.empty()) return;
+  foreground_.GiveBack();
+  const auto count = static_cast<UINT>(inputs.size());
+  const UINT sent = SendInput(count, inputs.data(), sizeof(INPUT));
+  if (sent == count) return;
+  const DWORD error = GetLastError();
+  if (sent % 2) SendInput(1, &inputs[sent], sizeof(INPUT));  // the last unit's key comes up
+  throw Failure(u"Can't type the text: " + SystemMessage(error));
 }
 
 bool Keyboard::IsDown(Key key) {

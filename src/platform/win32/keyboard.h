@@ -1,5 +1,5 @@
-// Synthesized keys (keybd_event, marked as ours), the system's key state, and the keys the
-// user physically holds.
+// Synthesized keys (keybd_event, marked as ours), typed text (SendInput's Unicode key events,
+// marked as ours too), the system's key state, and the keys the user physically holds.
 //
 // After our own synthesized Alt release the system's key state reads Alt as up, although the
 // user may still hold it; only the keyboard events themselves tell the two apart. A low-level
@@ -32,6 +32,11 @@ class Keyboard final : public wl::Keyboard {
   void Release(Key key) override;
   bool IsDown(Key key) override;
   bool IsPhysicallyDown(Key key) override;
+  // By the keyboard layout of the thread of the window that gets our keys next.
+  bool CanType(std::u16string_view text) override;
+  // As Unicode key events: each character arrives as the program's WM_CHAR whatever key
+  // would make it, and no modifier is pressed for it.
+  void TypeText(std::u16string_view text) override;
 
  private:
   void Send(Key key, bool up);

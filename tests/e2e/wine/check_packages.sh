@@ -23,7 +23,9 @@ fail() {
 # (its own and hunspell's, whose library it carries) and the English thesaurus data with theirs.
 contents=(wordlark.exe dsmouse.dll licence.txt hunspell-licence.txt hunspell-MPL-1.1.txt
   thesaurus/th_en_US_v2.dat thesaurus/th_en_US_v2.idx thesaurus/th_en_US_v2-licence.txt
-  thesaurus/en_US.aff thesaurus/en_US.dic thesaurus/en_US-licence.txt)
+  thesaurus/en_US.aff thesaurus/en_US.dic thesaurus/en_US-licence.txt
+  thesaurus/verb.exc thesaurus/noun.exc thesaurus/adj.exc thesaurus/adv.exc
+  thesaurus/wordnet-licence.txt)
 
 # Each packed data file and the Debian file it comes from.
 declare -A debian_files=(
@@ -32,7 +34,12 @@ declare -A debian_files=(
   [thesaurus/th_en_US_v2-licence.txt]=/usr/share/doc/mythes-en-us/copyright
   [thesaurus/en_US.aff]=/usr/share/hunspell/en_US.aff
   [thesaurus/en_US.dic]=/usr/share/hunspell/en_US.dic
-  [thesaurus/en_US-licence.txt]=/usr/share/doc/hunspell-en-us/copyright)
+  [thesaurus/en_US-licence.txt]=/usr/share/doc/hunspell-en-us/copyright
+  [thesaurus/verb.exc]=/usr/share/wordnet/verb.exc
+  [thesaurus/noun.exc]=/usr/share/wordnet/noun.exc
+  [thesaurus/adj.exc]=/usr/share/wordnet/adj.exc
+  [thesaurus/adv.exc]=/usr/share/wordnet/adv.exc
+  [thesaurus/wordnet-licence.txt]=/usr/share/doc/wordnet-base/copyright)
 
 same_as_built() {  # FOLDER BUILD WHERE: the packed program and library are the built ones
   local name

@@ -322,6 +322,34 @@ expect_clipboard() {  # expect_clipboard WHAT EXPECTED
     fail "$1: got '$(wl clip-text)', expected '$expected'"
 }
 
+# Every format on the clipboard with its size and checksum, sorted: the order of the formats the
+# system adds may differ. Polled: the clipboard comes back a moment after a paste's text shows.
+clip_digest() { wl clip-digest | sort; }
+expect_clip_digest() {  # WHAT EXPECTED
+  wait_until 5 bash -c '[ "$(wine "$0" clip-digest | sort)" == "$1" ]' "$work/fixtures/wltest.exe" "$2" ||
+    expect "$1" "$(clip_digest)" "$2"
+}
+
+# A clipboard viewer (the tests' eyes, a clipboard format listener, as a clipboard history is)
+# from start_clipboard_viewer to stop_clipboard_viewer.
+viewer=
+start_clipboard_viewer() {
+  wl clip-watch >"$work/viewer.txt" &
+  viewer=$!
+  wait_until 10 grep -q watching "$work/viewer.txt" || fail "the clipboard viewer did not start"
+}
+stop_clipboard_viewer() {
+  wl post-close "clipboard viewer" || fail "no clipboard viewer to close"
+  wait "$viewer" || fail "the clipboard viewer failed"
+}
+
+# The viewer saw no change of the clipboard, nor did its sequence number move. (Any write of
+# ours for a paste comes before the text appears, so a check after the text is complete.)
+expect_clipboard_untouched() {  # WHAT
+  stop_clipboard_viewer
+  expect "$1" "$(tail -n +2 "$work/viewer.txt" | tr -d '\r' | tr '\n' '|')" "sequence +0|"
+}
+
 # A key that the hands have just let go of may take a moment to read as released; a key left
 # down stays down.
 no_key_down() { [ -z "$(wl keys-down)" ]; }
@@ -391,13 +419,17 @@ tray_menu_items() {
   help_hidden
 }
 
+# A short synonym of the layout's characters is typed: from the menu on, the clipboard is not
+# touched. (The selection still comes by Ctrl+C, the clipboard borrowed before the menu.)
 gesture_replaces_a_word() {
   start_notepad
   prepare_notepad "The quick brown fox" 4 9 "copied earlier"
   gesture
+  start_clipboard_viewer
   choose "$(synonym_menu 3)" 2  # the first synonym
   expect_notepad_text "The fast brown fox"
-  expect_clipboard "the clipboard after the paste" "copied earlier"
+  expect_clipboard_untouched "the clipboard's changes while the synonym was typed"
+  expect_clipboard "the clipboard after the gesture" "copied earlier"
   grep -qxF 'Application.SynonymInfo(BSTR:"quick",missing)' "$work/standin.log" ||
     fail "the lookup did not get the selection"
   grep -qxF 'SynonymInfo.SynonymList(I2:1)' "$work/standin.log" ||
@@ -424,27 +456,38 @@ cancelled_menu_changes_nothing() {
   expect_no_key_down
 }
 
+# Through the copy, and through a paste: a synonym the keyboard layout lacks goes by the
+# clipboard.
 picture_on_the_clipboard_survives() {
   prepare_notepad "The quick brown fox" 4 9 "-"
   wl clip-set-picture
   local before
-  before=$(wl clip-digest | sort)  # the order of the formats the system adds may differ
+  before=$(clip_digest)
   gesture
   choose "$(synonym_menu 3)" 2
   expect_notepad_text "The fast brown fox"
-  expect "the clipboard's formats and bytes" "$(wl clip-digest | sort)" "$before"
+  expect_clip_digest "the clipboard's formats and bytes" "$before"
+
+  prepare_notepad "my cat naps" 3 6 "-"
+  wl clip-set-picture
+  before=$(clip_digest)
+  gesture
+  choose "$(synonym_menu 3)" 4  # the third synonym, which no key of the layout makes
+  expect_notepad_text $'my \xe7\x8c\xab naps'
+  expect_clip_digest "the clipboard's formats and bytes after the paste" "$before"
 }
 
-# Our text on the clipboard during a paste carries the marks that keep it out of the clipboard
-# history, the cloud clipboard and other programs' monitors; what comes back carries none.
+# Our text on the clipboard during a paste (a synonym the layout lacks) carries the marks that
+# keep it out of the clipboard history, the cloud clipboard and other programs' monitors; what
+# comes back carries none.
 paste_marks_its_text() {
-  prepare_notepad "The quick brown fox" 4 9 "copied earlier"
+  prepare_notepad "my cat naps" 3 6 "copied earlier"
   wl clip-marks 15000 >"$work/marks.txt" &
   local watcher=$!
   wait_until 10 grep -q watching "$work/marks.txt" || fail "the clipboard watcher did not start"
   gesture
-  choose "$(synonym_menu 3)" 2
-  expect_notepad_text "The fast brown fox"
+  choose "$(synonym_menu 3)" 4  # the third synonym, which no key of the layout makes
+  expect_notepad_text $'my \xe7\x8c\xab naps'
   wait "$watcher" || fail "no marked text on the clipboard during the paste"
   expect "the marks of our text" "$(tail -n +2 "$work/marks.txt" | tr -d '\r')" \
     "$(printf '%s\n' 'ExcludeClipboardContentFromMonitorProcessing -' \
@@ -453,19 +496,42 @@ paste_marks_its_text() {
   [[ "$(wl clip-digest)" != *CanIncludeInClipboardHistory* ]] || fail "the user's clipboard came back marked"
 }
 
-# A program that reads the clipboard a second after Ctrl+V still pastes the synonym, and the
-# user's clipboard comes back once it has read it.
+# A program that reads the clipboard a second after Ctrl+V still pastes the synonym (one the
+# layout lacks, so it goes by the clipboard), and the user's clipboard comes back once it has
+# read it. A clipboard viewer that lists the formats and reads the marks at once is no read.
 slow_program_pastes_the_synonym() {
-  wl slow-editor quick 1000 "$(winpath "$work/pasted.txt")" &
+  wl slow-editor cat 1000 "$(winpath "$work/pasted.txt")" &
   local editor=$!
   wl wait-window "slow editor" 10000 || fail "the slow editor did not start"
   xdotool mousemove 600 400 click 1  # makes it active
   wl clip-set-text "copied earlier"
+  start_clipboard_viewer
   gesture 600 400
-  choose "$(synonym_menu 3)" 2  # the first synonym
+  choose "$(synonym_menu 3)" 4  # the third synonym
   wait_until 5 test -s "$work/pasted.txt" || fail "the slow editor pasted nothing"
-  expect "what the slow editor pasted" "$(cat "$work/pasted.txt")" fast
+  expect "what the slow editor pasted" "$(cat "$work/pasted.txt")" $'\xe7\x8c\xab'
   expect_clipboard "the clipboard after the slow paste" "copied earlier"
+  stop_clipboard_viewer
+  grep -q 'CanIncludeInClipboardHistory' "$work/viewer.txt" || fail "the viewer never saw our text"
+  expect_no_key_down
+  wl post-close "slow editor"
+  wait "$editor" || fail "the slow editor failed"
+}
+
+# A program that copies slowly holds the capture up: the user has let go of Alt before the
+# button's release is handled, and the menu still opens, since the release is judged by Alt
+# when it happened.
+slow_copy_judged_by_alt_at_the_release() {
+  wl slow-editor quick 0 "$(winpath "$work/pasted.txt")" 1500 &
+  local editor=$!
+  wl wait-window "slow editor" 10000 || fail "the slow editor did not start"
+  xdotool mousemove 600 400 click 1  # makes it active
+  wl clip-set-text "copied earlier"
+  xdotool keydown alt mousedown 3 sleep 0.2 mouseup 3 keyup alt
+  wl wait-menu 5000 || fail "the synonym menu did not open after a slow copy"
+  expect "the only open menu's owner" "$(wl menus)" "$windows_pid"
+  choose "$(synonym_menu 3)" 7  # &Cancel
+  expect_clipboard "the clipboard after the slow copy" "copied earlier"
   expect_no_key_down
   wl post-close "slow editor"
   wait "$editor" || fail "the slow editor failed"
@@ -477,9 +543,14 @@ thesaurus_item_pastes_the_dialogs_choice() {
   choose "$(synonym_menu 3)" 5  # &Thesaurus...
   wl wait-window "Stand-in Thesaurus" 5000 || fail "&Thesaurus... did not open the dialog"
   grep -qxF 'Range.Text=BSTR:"quick"' "$work/standin.log" || fail "the dialog did not get the selection"
+  wl clip-marks 15000 >"$work/marks.txt" &
+  local watcher=$!
+  wait_until 10 grep -q watching "$work/marks.txt" || fail "the clipboard watcher did not start"
   keys_to "Stand-in Thesaurus" Return  # Replace with the first synonym
   # The document's final paragraph mark stays behind: no line break after the word.
   expect_notepad_text "The fast brown fox"
+  wait "$watcher" || fail "the dialog's text did not go by the clipboard"
+  expect_clipboard "the clipboard after Replace" "copied earlier"
 
   prepare_notepad "The quick brown fox" 4 9 "copied earlier"
   gesture
@@ -554,8 +625,10 @@ wordpad_keeps_the_keyboard() {
   xdotool type "The quick brown fox"
   select_quick_in_wordpad
   gesture 900 400
-  choose "$(synonym_menu 3)" 2  # the first synonym
+  start_clipboard_viewer
+  choose "$(synonym_menu 3)" 2  # the first synonym, typed
   expect_wordpad_text "The fast brown fox"
+  expect_clipboard_untouched "the clipboard's changes while the synonym was typed into wordpad"
   xdotool mousemove 900 400 key h
   expect_wordpad_text "The fasth brown fox"
 
@@ -1040,6 +1113,8 @@ scenario "a picture on the clipboard survives" picture_on_the_clipboard_survives
 scenario "our text on the clipboard is marked for the clipboard history" paste_marks_its_text
 scenario "a program that reads the clipboard a second late pastes the synonym" \
   slow_program_pastes_the_synonym
+scenario "a slow copy: the release judged by Alt when it happened" \
+  slow_copy_judged_by_alt_at_the_release
 scenario "&Thesaurus... pastes the dialog's choice" thesaurus_item_pastes_the_dialogs_choice
 scenario "Unicode, ampersands, a list from 0" texts_of_every_kind
 scenario "wordpad keeps the keyboard after every kind of gesture" wordpad_keeps_the_keyboard

@@ -443,6 +443,54 @@ scenario_synonym_in_the_selections_form() {
   grep -qxF "We traveled home" "$WORK/doc.txt" || fail "the first line changed: $(cat "$WORK/doc.txt")"
 }
 
+# An irregular form finds its base form: "went" offers the synonyms of "go" in the past tense,
+# the first of them "traveled".
+scenario_irregular_form_finds_its_base() {
+  local data=/usr/share/mythes/th_en_US_v2.dat affix=/usr/share/hunspell/en_US.aff
+  [ -f "$data" ] && [ -f "$affix" ] ||
+    fail "$data or $affix is missing: scripts/install-deps.sh installs mythes-en-us and hunspell-en-us"
+  start_x
+  start_tray
+  export WORDLARK_THESAURUS=$data
+  start_wordlark
+  close_startup_dialog
+  wait_until 10 tray_icon_docked || fail "no tray icon"
+  printf 'We went home\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+
+  select_second_word
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key Down Down Return # the header, then the first synonym
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_is "$WORK/doc.txt" "We traveled home"
+}
+
+# A word of another installed language: "Gebäude" is no English word, and the German thesaurus
+# (mythes-de) answers in an English session; its first synonym "Bau" replaces it.
+scenario_other_language_word_is_found() {
+  local data=/usr/share/mythes/th_de_DE_v2.dat
+  [ -f "$data" ] || fail "$data is missing: scripts/install-deps.sh installs mythes-de"
+  start_x
+  start_tray
+  unset WORDLARK_THESAURUS LC_MESSAGES LANG
+  export LC_ALL=C.UTF-8 # no language: English, the fallback
+  start_wordlark
+  close_startup_dialog
+  wait_until 10 tray_icon_docked || fail "no tray icon"
+  printf 'Das Gebäude steht\n' >"$WORK/doc.txt"
+  start_mousepad "$WORK/doc.txt"
+
+  select_second_word
+  alt_right_click_in_editor
+  menu_ready || fail "no synonym menu"
+  xdotool keyup alt
+  xdotool key Down Down Return # the header, then the first synonym
+  wait_until 5 no_popup_open || fail "the menu stayed open"
+  saved_file_is "$WORK/doc.txt" "Das Bau steht"
+}
+
 scenario_cancelled_menu_changes_nothing() {
   start_x
   start_tray
