@@ -190,10 +190,12 @@ void TextTransfer::PasteReplacement(const std::u16string& text) {
     return;
   }
   const ClipboardSnapshot saved = clipboard_.Save();
-  const std::optional<uint64_t> reads = clipboard_.ReadCount();
   clipboard_.SetTemporaryText(text);
   const uint64_t ours = clipboard_.ChangeCount();
   loop_.ProcessPendingEvents();
+  // Counted from here: a clipboard manager that fetched our text as soon as it came is not the
+  // program's paste.
+  const std::optional<uint64_t> reads = clipboard_.ReadCount();
 
   Type(kPasteStrokes);
   if (reads) {

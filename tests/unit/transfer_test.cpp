@@ -275,6 +275,18 @@ INSTANTIATE_TEST_SUITE_P(
                   u"swift", u"The swift brown fox", fake::Clipboard::TextFormats(u"theirs")}),
     kByName);
 
+// A clipboard manager fetches whatever comes onto the clipboard at once; the program reads our
+// text a second after Ctrl+V. The manager's fetch is no sign that the program has pasted.
+TEST_F(TransferTest, AFetchAsTheTextArrivesIsNotTheProgramsPaste) {
+  desktop.keyboard.UserReleases(Key::Alt);
+  desktop.foreground.pasteDelay = 1.0;
+  desktop.clock.After(0, [&] { desktop.clipboard.OtherProgramReadsText(); });
+  transfer.PasteReplacement(u"swift");
+  desktop.clock.Pass(3.0);
+  EXPECT_EQ(desktop.foreground.text, u"The swift brown fox");
+  EXPECT_EQ(desktop.clipboard.Held(), kEarlier);
+}
+
 struct BlanksCase {
   std::string name;
   std::u16string before, selected, after;  // the line and what of it the user selected
