@@ -407,9 +407,8 @@ scenario_thesaurus_item_replaces_word() {
   saved_file_is "$WORK/doc.txt" "The speedy brown fox"
 }
 
-# With the system's English thesaurus and dictionary, "walked" offers the verb sense in the
-# past tense: the menu's first synonym and the dialog's first choice paste "traveled".
-scenario_synonym_in_the_selections_form() {
+# Wordlark in the tray, on the system's English thesaurus and dictionary.
+start_with_system_english() {
   local data=/usr/share/mythes/th_en_US_v2.dat affix=/usr/share/hunspell/en_US.aff
   [ -f "$data" ] && [ -f "$affix" ] ||
     fail "$data or $affix is missing: scripts/install-deps.sh installs mythes-en-us and hunspell-en-us"
@@ -419,6 +418,12 @@ scenario_synonym_in_the_selections_form() {
   start_wordlark
   close_startup_dialog
   wait_until 10 tray_icon_docked || fail "no tray icon"
+}
+
+# With the system's English thesaurus and dictionary, "walked" offers the verb sense in the
+# past tense: the menu's first synonym and the dialog's first choice paste "traveled".
+scenario_synonym_in_the_selections_form() {
+  start_with_system_english
   printf 'We walked home\nwalked\n' >"$WORK/doc.txt"
   start_mousepad "$WORK/doc.txt"
 
@@ -446,15 +451,7 @@ scenario_synonym_in_the_selections_form() {
 # An irregular form finds its base form: "went" offers the synonyms of "go" in the past tense,
 # the first of them "traveled".
 scenario_irregular_form_finds_its_base() {
-  local data=/usr/share/mythes/th_en_US_v2.dat affix=/usr/share/hunspell/en_US.aff
-  [ -f "$data" ] && [ -f "$affix" ] ||
-    fail "$data or $affix is missing: scripts/install-deps.sh installs mythes-en-us and hunspell-en-us"
-  start_x
-  start_tray
-  export WORDLARK_THESAURUS=$data
-  start_wordlark
-  close_startup_dialog
-  wait_until 10 tray_icon_docked || fail "no tray icon"
+  start_with_system_english
   printf 'We went home\n' >"$WORK/doc.txt"
   start_mousepad "$WORK/doc.txt"
 
